@@ -1,0 +1,27 @@
+#pragma once
+// Loading the star table from the data files, and releasing it.
+#include <cstdint>
+
+#include "plugin/Plugin.h"
+
+struct ColourClass {
+    int32_t threshold;  // B-V, hundredths
+    int32_t colour;     // Windows RGB
+};
+constexpr int32_t Rgb(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
+constexpr ColourClass kColourClassTable[5] = {
+    {0, Rgb(0, 255, 255)},      // cyan
+    {50, Rgb(255, 255, 255)},   // white
+    {100, Rgb(255, 255, 0)},    // yellow
+    {150, Rgb(255, 128, 0)},    // orange
+    {1000, Rgb(255, 0, 0)},     // red
+};
+constexpr int32_t kDefaultStarColour = Rgb(255, 255, 255);
+
+int32_t ColourForColourIndex(int32_t colourIndex);
+// Right ascension in degrees to whole arc seconds, folded once into 0..1296000.
+int32_t RaDegreesToArcsec(double raDegrees);
+int32_t DecDegreesToArcsec(double decDegrees);
+
+bool InitCatalog(Plugin& plugin);
+void FreeCatalog(Plugin& plugin);

@@ -1,0 +1,131 @@
+// GetCatalogObject and the two single-record readers behind its full form.
+#include "catalog/RecordAccess.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+void ShowCannotOpen(Plugin& plugin, const char* fileName) {
+    const std::string text = std::string(plugin.texts.Get(textCannotOpenFile)) + fileName;
+    plugin.platform.ShowErrorMessage(text.c_str(), plugin.texts.Get(textError));
+}
+
+// Reads `count` bytes at `offset` into `out`; false when the file ends first.
+bool ReadExactly(ReadableFile& file, int64_t offset, void* out, size_t count) {
+    return file.ReadAt(offset, out, count) == count;
+}
+
+void FillBrief(const StarEntry& entry, CatalogObject& object) {
+    object.hrNumber = entry.hrNumber;
+    object.ra = entry.raArcsec / 3600.0;
+    object.dec = entry.decArcsec / 3600.0;
+    object.magnitude = int16_t(entry.magnitude);
+    object.pmRaMasPerYear = int16_t(entry.pmRaMasPerYear);
+    object.pmDecMasPerYear = int16_t(entry.pmDecMasPerYear);
+}
+
+void FillFull(const StarsARecord& a, const StarsBRecord& b, CatalogObject& object) {
+    object.hrNumber = a.hrNumber;
+    object.ra = DecodeReal48(a.ra);
+    object.dec = DecodeReal48(a.dec);
+    object.magnitude = a.magnitude;
+    object.pmRaMasPerYear = a.pmRaMasPerYear;
+    object.pmDecMasPerYear = a.pmDecMasPerYear;
+    object.flamsteedNumber = b.flamsteedNumber;
+    object.bayerLetter = b.bayerLetter;
+    object.bayerIndex = b.bayerIndex;
+    object.constellation = b.constellation;
+    object.magnitudeNote = b.magnitudeNote;
+    // Only the characters and one terminator: the rest of each slot keeps
+    // what the caller had there.
+    std::memcpy(object.spectrum, b.spectrum, b.spectrumLength);
+    object.spectrum[b.spectrumLength] = 0;
+    object.parallaxMas = b.parallaxMas;
+    object.colourIndex = b.colourIndex;
+    object.colourIndexNote = b.colourIndexNote;
+    std::memcpy(object.variableDesignation, b.variableDesignation, b.variableDesignationLength);
+    object.variableDesignation[b.variableDesignationLength] = 0;
+    object.binary = b.binary;
+    object.spectroscopicBinary = b.spectroscopicBinary;
+}
+
+}  // namespace
+
+RecordRead ReadStarsARecord(Plugin& plugin, int32_t recordIndex, StarsARecord& record) {
+    std::unique_ptr<ReadableFile> file = plugin.platform.OpenForReading(kStarsAFileName);
+    if (!file) return RecordRead::cannotOpen;
+    if (recordIndex < 0) return RecordRead::damaged;
+    const int64_t offset = int64_t(recordIndex) * int64_t(sizeof(StarsARecord));
+    return ReadExactly(*file, offset, &record, sizeof record) ? RecordRead::ok : RecordRead::damaged;
+}
+
+RecordRead ReadStarsBRecord(Plugin& plugin, int64_t offset, StarsBRecord& record) {
+    std::unique_ptr<ReadableFile> file = plugin.platform.OpenForReading(kStarsBFileName);
+    if (!file) return RecordRead::cannotOpen;
+    if (offset < 0) return RecordRead::damaged;
+
+    // Field by field, as stored; a length byte beyond its slot, or a record
+    // that runs past the end of the file, makes the record unreadable.
+    uint8_t head[6];
+    if (!ReadExactly(*file, offset, head, sizeof head)) return RecordRead::damaged;
+    record.flamsteedNumber = head[0];
+    record.bayerLetter = char(head[1]);
+    record.bayerIndex = char(head[2]);
+    record.constellation = head[3];
+    record.magnitudeNote = char(head[4]);
+    record.spectrumLength = head[5];
+    if (record.spectrumLength > kSpectrumMax) return RecordRead::damaged;
+    offset += sizeof head;
+    if (!ReadExactly(*file, offset, record.spectrum, record.spectrumLength))
+        return RecordRead::damaged;
+    offset += record.spectrumLength;
+
+    uint8_t middle[6];  // parallax, B-V, its note, L2
+    if (!ReadExactly(*file, offset, middle, sizeof middle)) return RecordRead::damaged;
+    std::memcpy(&record.parallaxMas, middle, 2);
+    std::memcpy(&record.colourIndex, middle + 2, 2);
+    record.colourIndexNote = char(middle[4]);
+    record.variableDesignationLength = middle[5];
+    if (record.variableDesignationLength > kVariableDesignationMax) return RecordRead::damaged;
+    offset += sizeof middle;
+    if (!ReadExactly(*file, offset, record.variableDesignation, record.variableDesignationLength))
+        return RecordRead::damaged;
+    offset += record.variableDesignationLength;
+
+    uint8_t flags[2];
+    if (!ReadExactly(*file, offset, flags, sizeof flags)) return RecordRead::damaged;
+    record.binary = flags[0];
+    record.spectroscopicBinary = flags[1];
+    return RecordRead::ok;
+}
+
+int32_t GetCatalogObject(Plugin& plugin, int32_t index, void* object, int32_t size) {
+    const StarEntry* entry = plugin.table.AtIndex(index);
+    if (!entry || size < kCatalogObjectSize || !object) return 0;
+
+    // The caller's record is read and written through a local copy, so its
+    // bytes that a form leaves alone keep their values and a failed read
+    // changes nothing.
+    CatalogObject record;
+    std::memcpy(&record, object, sizeof record);
+    if (record.fullDetail == 0) {
+        FillBrief(*entry, record);
+        std::memcpy(object, &record, sizeof record);
+        return kCatalogObjectSize;
+    }
+
+    StarsARecord a;
+    if (ReadStarsARecord(plugin, entry->recordIndex, a) != RecordRead::ok) {
+        ShowCannotOpen(plugin, kStarsAFileName);
+        return 0;
+    }
+    StarsBRecord b;
+    if (ReadStarsBRecord(plugin, a.detailOffset, b) != RecordRead::ok) {
+        ShowCannotOpen(plugin, kStarsBFileName);
+        return 0;
+    }
+    FillFull(a, b, record);
+    std::memcpy(object, &record, sizeof record);
+    return kCatalogObjectSize;
+}

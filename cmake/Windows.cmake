@@ -1,0 +1,41 @@
+# Cross build: BSC5P.dll, the reference host Tavorlin.exe, and the tests that
+# run the real DLL in the real host under Wine.
+enable_language(RC)
+
+# No MinGW runtime DLLs (libgcc, libstdc++, winpthread) and no link time stamp,
+# so the files are the same on every build.
+set(BSC5P_WINDOWS_LINK_FLAGS -static -static-libgcc -static-libstdc++
+    -Wl,--no-insert-timestamp)
+# Resources are written in UTF-8; windres turns them into UTF-16 resources,
+# which LoadStringA hands out in the system's ANSI code page.
+set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c 65001")
+
+# Import library for the host's services, made from our own .def file, so the
+# DLL imports them by name from Tavorlin.exe.
+set(BSC5P_HOST_IMPLIB ${CMAKE_BINARY_DIR}/libTavorlin.a)
+add_custom_command(OUTPUT ${BSC5P_HOST_IMPLIB}
+    COMMAND ${CMAKE_DLLTOOL} --kill-at -d ${CMAKE_SOURCE_DIR}/plugin/TavorlinImports.def
+            -D Tavorlin.exe -l ${BSC5P_HOST_IMPLIB}
+    DEPENDS ${CMAKE_SOURCE_DIR}/plugin/TavorlinImports.def
+    COMMENT "Import library for Tavorlin.exe")
+add_custom_target(tavorlin_implib DEPENDS ${BSC5P_HOST_IMPLIB})
+
+add_library(BSC5P SHARED ${BSC5P_CORE_SOURCES} ${BSC5P_WINDOWS_SOURCES}
+    resources/BSC5P.rc plugin/BSC5P.def)
+set_target_properties(BSC5P PROPERTIES PREFIX "" OUTPUT_NAME BSC5P)
+target_include_directories(BSC5P PRIVATE ${CMAKE_SOURCE_DIR})
+target_compile_options(BSC5P PRIVATE ${BSC5P_WARNINGS} -O2)
+configure_file(cmake/BSC5PVersion.h.in ${CMAKE_BINARY_DIR}/generated/BSC5PVersion.h)
+target_include_directories(BSC5P PRIVATE ${CMAKE_BINARY_DIR}/generated ${CMAKE_SOURCE_DIR}/resources)
+add_dependencies(BSC5P tavorlin_implib)
+target_link_options(BSC5P PRIVATE ${BSC5P_WINDOWS_LINK_FLAGS} -Wl,--kill-at)
+target_link_libraries(BSC5P PRIVATE ${BSC5P_HOST_IMPLIB} user32 gdi32 kernel32)
+
+if(EXISTS ${CMAKE_SOURCE_DIR}/host/CMakeLists.txt)
+    add_subdirectory(host)
+endif()
+
+enable_testing()
+if(EXISTS ${CMAKE_SOURCE_DIR}/tests/wine/CMakeLists.txt)
+    add_subdirectory(tests/wine)
+endif()

@@ -1,0 +1,260 @@
+// InitCatalog and FreeCatalog: loading the table, colours, the option, and
+// every way the data files can fail.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "CatalogFixture.h"
+#include "FakeHost.h"
+#include "FakePlatform.h"
+#include "TestTexts.h"
+#include "catalog/CatalogLifecycle.h"
+
+namespace {
+
+class CatalogLifecycle : public ::testing::Test {
+protected:
+    CatalogLifecycle() : plugin(host, platform) { StartPlugin(plugin, TestStringLoader()); }
+
+    void Install(const std::vector<FixtureStar>& stars) {
+        InstallCatalogFiles(platform, BuildCatalogFiles(stars));
+    }
+
+    static FixtureStar Star(int16_t hr, int16_t magnitude, double ra = 10, double dec = 20) {
+        FixtureStar star;
+        star.hrNumber = hr;
+        star.magnitude = magnitude;
+        star.raDegrees = ra;
+        star.decDegrees = dec;
+        star.label = std::to_string(hr);
+        return star;
+    }
+
+    FakeHost host;
+    FakePlatform platform;
+    Plugin plugin;
+};
+
+TEST_F(CatalogLifecycle, LoadsEveryRecordInFileOrder) {
+    FixtureStar sirius = Star(2491, -146, 101.2875, -16.71611);
+    sirius.pmRaMasPerYear = -546;
+    sirius.pmDecMasPerYear = -1223;
+    sirius.colourIndex = 0;
+    Install({sirius, Star(2326, -72), Star(5340, -4)});
+
+    ASSERT_TRUE(InitCatalog(plugin));
+    EXPECT_EQ(plugin.table.count, 3);
+    EXPECT_EQ(+plugin.catalogInfo.starCount, 3);
+    EXPECT_EQ(plugin.catalogInfo.loaded, 1);
+    const StarEntry& first = plugin.table.entries[0];
+    EXPECT_EQ(first.hrNumber, 2491);
+    EXPECT_EQ(first.raArcsec, 364635);   // 101.2875 * 3600 = 364635
+    EXPECT_EQ(first.decArcsec, -60178);  // -16.71611 * 3600 = -60177.996
+    EXPECT_EQ(first.magnitude, -146);
+    EXPECT_EQ(first.pmRaMasPerYear, -546);
+    EXPECT_EQ(first.pmDecMasPerYear, -1223);
+    EXPECT_STREQ(first.label, "2491");
+    EXPECT_EQ(first.labelLength, 4);
+    EXPECT_EQ(first.colour, Rgb(255, 255, 255));
+    EXPECT_FALSE(first.visible);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(plugin.table.entries[size_t(i)].recordIndex, i);
+    EXPECT_FALSE(plugin.table.namesMerged);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(platform.live, 0) << "every file and view is released";
+}
+
+struct RaCase {
+    double degrees;
+    int32_t arcsec;
+};
+
+TEST(RightAscensionRounding, HalvesToEvenAndOneFoldIntoTheCircle) {
+    const RaCase cases[] = {
+        {359.99999, 1296000}, {-0.001, 1295996}, {360.5, 1800},
+        {0.03125, 112},       {0.09375, 338},    {0, 0},
+    };
+    for (const RaCase& c : cases) {
+        // Through the file's own six-byte real, as the load sees it.
+        EXPECT_EQ(RaDegreesToArcsec(DecodeReal48(EncodeReal48(c.degrees))), c.arcsec) << c.degrees;
+    }
+}
+
+TEST(ColourClasses, FollowTheThresholds) {
+    const int32_t cyan = Rgb(0, 255, 255), white = Rgb(255, 255, 255), yellow = Rgb(255, 255, 0),
+                  orange = Rgb(255, 128, 0), red = Rgb(255, 0, 0);
+    const std::pair<int32_t, int32_t> cases[] = {
+        {-1001, cyan}, {-1000, white}, {-1, cyan},    {0, white},  {49, white},  {50, yellow},
+        {99, yellow},  {100, orange},  {149, orange}, {150, red},  {999, red},   {1000, white},
+    };
+    for (const auto& [colourIndex, colour] : cases)
+        EXPECT_EQ(ColourForColourIndex(colourIndex), colour) << colourIndex;
+}
+
+TEST_F(CatalogLifecycle, ColourComesFromTheStarsBRecord) {
+    FixtureStar red = Star(1, 100);
+    red.colourIndex = 160;
+    red.spectrum = "M2Iab";  // B-V sits behind the spectrum
+    FixtureStar blue = Star(2, 110);
+    blue.colourIndex = -20;
+    Install({red, blue});
+    ASSERT_TRUE(InitCatalog(plugin));
+    EXPECT_EQ(plugin.table.entries[0].colour, Rgb(255, 0, 0));
+    EXPECT_EQ(plugin.table.entries[1].colour, Rgb(0, 255, 255));
+}
+
+TEST_F(CatalogLifecycle, OptionValues) {
+    const std::pair<const char*, bool> cases[] = {{"0", false}, {"1", true}, {"", true}, {"00", true}};
+    Install({Star(1, 100)});
+    for (const auto& [stored, enabled] : cases) {
+        host.ini["BSC Color/StarColorsEnable"] = stored;
+        InitCatalog(plugin);
+        EXPECT_EQ(plugin.starColoursEnabled, enabled) << '"' << stored << '"';
+    }
+    host.ini.clear();
+    plugin.starColoursEnabled = false;
+    InitCatalog(plugin);
+    EXPECT_TRUE(plugin.starColoursEnabled) << "missing setting defaults to enabled";
+    EXPECT_EQ(host.CallsStartingWith("RestoreIniString").back(),
+              "RestoreIniString BSC Color StarColorsEnable 1 5");
+}
+
+TEST_F(CatalogLifecycle, OptionIsReadEvenWhenTheLoadFails) {
+    host.ini["BSC Color/StarColorsEnable"] = "0";
+    plugin.starColoursEnabled = true;
+    EXPECT_FALSE(InitCatalog(plugin));
+    EXPECT_FALSE(plugin.starColoursEnabled);
+}
+
+struct FileFailure {
+    const char* what;
+    void (*arrange)(FakePlatform&);
+    const char* namedFile;
+};
+
+TEST_F(CatalogLifecycle, FailuresShowOneMessageAndKeepTheTableInUse) {
+    const FileFailure cases[] = {
+        {"STARSA.DAT missing", [](FakePlatform& p) { p.files.erase("STARSA.DAT"); }, "STARSA.DAT"},
+        {"STARSA.DAT held for writing",
+         [](FakePlatform& p) { p.lockedForWriting.insert("STARSA.DAT"); }, "STARSA.DAT"},
+        {"STARSB.DAT missing", [](FakePlatform& p) { p.files.erase("STARSB.DAT"); }, "STARSB.DAT"},
+        {"STARSB.DAT empty", [](FakePlatform& p) { p.files["STARSB.DAT"].clear(); }, "STARSB.DAT"},
+        {"STARSB.DAT not mappable", [](FakePlatform& p) { p.unmappable.insert("STARSB.DAT"); },
+         "STARSB.DAT"},
+    };
+    for (const FileFailure& failure : cases) {
+        SCOPED_TRACE(failure.what);
+        platform = FakePlatform{};
+        Install({Star(1, 100), Star(2, 200)});
+        ASSERT_TRUE(InitCatalog(plugin));
+        Install({Star(7, 100)});
+        failure.arrange(platform);
+
+        EXPECT_FALSE(InitCatalog(plugin));
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].first, std::string("Unable to open file ") + failure.namedFile);
+        EXPECT_EQ(platform.messages[0].second, "Error");
+        EXPECT_EQ(plugin.table.count, 2) << "the earlier table stays in use";
+        EXPECT_EQ(plugin.table.entries[0].hrNumber, 1);
+        EXPECT_EQ(+plugin.catalogInfo.starCount, 2);
+        EXPECT_EQ(plugin.catalogInfo.loaded, 1);
+        EXPECT_EQ(platform.live, 0) << "nothing is left open";
+    }
+}
+
+TEST_F(CatalogLifecycle, MissingFileBeforeAnyLoadLeavesNothingLoaded) {
+    EXPECT_FALSE(InitCatalog(plugin));
+    EXPECT_EQ(plugin.catalogInfo.loaded, 0);
+    EXPECT_EQ(+plugin.catalogInfo.starCount, 0);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].first, "Unable to open file STARSA.DAT");
+}
+
+TEST_F(CatalogLifecycle, RussianMessage) {
+    host.versionText = "5.10R";
+    StartPlugin(plugin, TestStringLoader());
+    EXPECT_FALSE(InitCatalog(plugin));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].first, ToCp1251("Не могу открыть файл ") + "STARSA.DAT");
+    EXPECT_EQ(platform.messages[0].second, ToCp1251("Ошибка"));
+}
+
+TEST_F(CatalogLifecycle, FileSizes) {
+    const CatalogFiles files = BuildCatalogFiles(std::vector<FixtureStar>(36, Star(5, 100)));
+    struct SizeCase {
+        size_t starsABytes;
+        int32_t stars;
+    };
+    for (const SizeCase& c : {SizeCase{0, 0}, SizeCase{33, 0}, SizeCase{34, 1},
+                              SizeCase{35 * 34 + 10, 35}, SizeCase{36 * 34, 36}}) {
+        platform.files["STARSA.DAT"].assign(files.starsA.begin(),
+                                            files.starsA.begin() + long(c.starsABytes));
+        platform.files["STARSB.DAT"] = files.starsB;
+        ASSERT_TRUE(InitCatalog(plugin)) << c.starsABytes;
+        EXPECT_EQ(plugin.table.count, c.stars) << c.starsABytes;
+        EXPECT_EQ(+plugin.catalogInfo.starCount, c.stars);
+        EXPECT_EQ(plugin.catalogInfo.loaded, 1);
+    }
+}
+
+TEST_F(CatalogLifecycle, ManyBlocksOfRecords) {
+    std::vector<FixtureStar> stars;
+    for (int i = 0; i < 450; ++i) stars.push_back(Star(int16_t(i + 1), int16_t(i)));
+    Install(stars);
+    ASSERT_TRUE(InitCatalog(plugin));
+    ASSERT_EQ(plugin.table.count, 450);
+    EXPECT_EQ(plugin.table.entries[449].hrNumber, 450);
+    EXPECT_EQ(plugin.table.entries[449].magnitude, 449);
+}
+
+TEST_F(CatalogLifecycle, DamagedRecordsStayInsideTheirSlotsAndFiles) {
+    Install({Star(1, 100), Star(2, 200), Star(3, 300)});
+    auto& a = platform.files["STARSA.DAT"];
+    a[0] = 200;  // label length far above 9
+    const int32_t pastTheEnd = int32_t(platform.files["STARSB.DAT"].size());
+    std::memcpy(&a[34 + 30], &pastTheEnd, 4);
+    const int32_t negative = -5;
+    std::memcpy(&a[68 + 30], &negative, 4);
+    platform.files["STARSB.DAT"][5] = 255;  // star 1's spectrum length points outside
+
+    ASSERT_TRUE(InitCatalog(plugin));
+    EXPECT_EQ(plugin.table.entries[0].labelLength, 9);
+    EXPECT_EQ(plugin.table.entries[0].label[9], 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(plugin.table.entries[size_t(i)].colour, kDefaultStarColour) << i;
+}
+
+TEST_F(CatalogLifecycle, FreeCatalogSavesTheOptionOnlyWhenLoaded) {
+    FreeCatalog(plugin);
+    EXPECT_TRUE(host.CallsStartingWith("SaveIniString").empty()) << "nothing loaded yet";
+
+    Install({Star(1, 100)});
+    ASSERT_TRUE(InitCatalog(plugin));
+    plugin.starColoursEnabled = false;
+    FreeCatalog(plugin);
+    EXPECT_EQ(plugin.table.count, 0);
+    EXPECT_TRUE(plugin.table.entries.empty());
+    EXPECT_EQ(+plugin.catalogInfo.starCount, 0);
+    EXPECT_EQ(plugin.catalogInfo.loaded, 0);
+    ASSERT_EQ(host.CallsStartingWith("SaveIniString").size(), 1u);
+    EXPECT_EQ(host.CallsStartingWith("SaveIniString")[0],
+              "SaveIniString BSC Color StarColorsEnable 0");
+
+    FreeCatalog(plugin);
+    EXPECT_EQ(host.CallsStartingWith("SaveIniString").size(), 1u) << "a second free does nothing";
+}
+
+TEST_F(CatalogLifecycle, InitTwiceRebuildsTheTableAndRereadsTheOption) {
+    Install({Star(1, 100), Star(2, 200)});
+    host.ini["BSC Color/StarColorsEnable"] = "1";
+    ASSERT_TRUE(InitCatalog(plugin));
+    plugin.starColoursEnabled = false;  // an unsaved change in the option dialog
+    plugin.table.entries[0].visible = true;
+    plugin.table.namesMerged = true;
+    ASSERT_TRUE(InitCatalog(plugin));
+    EXPECT_TRUE(plugin.starColoursEnabled);
+    EXPECT_EQ(plugin.table.count, 2);
+    EXPECT_FALSE(plugin.table.entries[0].visible);
+    EXPECT_FALSE(plugin.table.namesMerged);
+}
+
+}  // namespace

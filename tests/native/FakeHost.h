@@ -1,0 +1,164 @@
+#pragma once
+// A recording fake of the host's services for the core's tests. Each service
+// writes a line to `calls` ("DrawSymbol 3 10 20 65535") so a test can check
+// what the plug-in asked for and in which order; behaviour is set through the
+// public members and the std::function hooks.
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "plugin/HostServices.h"
+
+class FakeHost : public HostServices {
+public:
+    std::string versionText = "5.10";
+    CommonParams params = {};
+    std::map<std::string, std::string> ini;  // "section/key" -> value
+    std::vector<ConstellationRecord> constellations;  // "CNAME"; empty: none
+    bool hasConstellationCatalogue = true;
+    std::vector<StarNameRecord> starNames;  // "SNAME"
+    bool hasBitDepthService = true;
+    int32_t bitDepth = 24;
+    int32_t symbolWidth = 8, symbolHeight = 8;
+    // Projection: by default every position lands on the chart at (ra, dec).
+    std::function<bool(int32_t, int32_t, int32_t*, int32_t*)> quickProject =
+        [](int32_t ra, int32_t dec, int32_t* x, int32_t* y) { *x = ra; *y = dec; return true; };
+    std::function<bool(double, double, int32_t*, int32_t*)> project =
+        [](double ra, double dec, int32_t* x, int32_t* y) {
+            *x = int32_t(ra);
+            *y = int32_t(dec);
+            return true;
+        };
+    std::function<int32_t(const char*)> measure = [](const char* text) {
+        return int32_t(std::strlen(text)) * 6;
+    };
+    std::function<void(double, double, RiseSetPositionCallbackFn)> riseSetDialog;
+    std::vector<std::string> calls;
+    bool recordCalls = true;
+
+    int32_t GetTavorlinVersion(char* buffer, int32_t capacity) override {
+        const int32_t n = std::min<int32_t>(int32_t(versionText.size()), capacity);
+        std::memcpy(buffer, versionText.data(), size_t(n));
+        buffer[n] = 0;
+        return n;
+    }
+    void GetCommonParameters(CommonParams* out) override {
+        Record("GetCommonParameters");
+        *out = params;
+    }
+    int32_t RestoreIniString(const char* section, const char* key, const char* defaultValue,
+                             char* buffer, int32_t capacity) override {
+        Record(std::string("RestoreIniString ") + section + " " + key + " " + defaultValue + " " +
+               std::to_string(capacity));
+        auto found = ini.find(std::string(section) + "/" + key);
+        const std::string value = found == ini.end() ? defaultValue : found->second;
+        const int32_t n = std::min<int32_t>(int32_t(value.size()), capacity - 1);
+        std::memcpy(buffer, value.data(), size_t(n));
+        buffer[n] = 0;
+        return n;
+    }
+    void SaveIniString(const char* section, const char* key, const char* value) override {
+        Record(std::string("SaveIniString ") + section + " " + key + " " + value);
+        ini[std::string(section) + "/" + key] = value;
+    }
+    bool GetAnotherCatalogInfo(const char* code, CatalogInfo* info) override {
+        Record(std::string("GetAnotherCatalogInfo ") + code);
+        std::memset(info, 0, sizeof *info);
+        std::strncpy(info->catalogCode, code, sizeof info->catalogCode - 1);
+        if (std::strcmp(code, "CNAME") == 0 && hasConstellationCatalogue) {
+            info->starCount = int32_t(constellations.size());
+            return true;
+        }
+        if (std::strcmp(code, "SNAME") == 0) {
+            info->starCount = int32_t(starNames.size());
+            return true;
+        }
+        return false;
+    }
+    int32_t GetAnotherCatalogObject(const char* code, int32_t number, void* buffer,
+                                    int32_t size) override {
+        Record(std::string("GetAnotherCatalogObject ") + code + " " + std::to_string(number) +
+               " " + std::to_string(size));
+        if (std::strcmp(code, "CNAME") == 0 && hasConstellationCatalogue)
+            return Deliver(constellations, number, buffer, size);
+        if (std::strcmp(code, "SNAME") == 0) return Deliver(starNames, number, buffer, size);
+        return 0;
+    }
+    bool RaDecToXY(double ra, double dec, int32_t* x, int32_t* y) override {
+        char line[96];
+        std::snprintf(line, sizeof line, "RaDecToXY %.9g %.9g", ra, dec);
+        Record(line);
+        return project(ra, dec, x, y);
+    }
+    bool QuickRaDecToXY(int32_t ra, int32_t dec, int32_t* x, int32_t* y) override {
+        Record("QuickRaDecToXY " + std::to_string(ra) + " " + std::to_string(dec));
+        return quickProject(ra, dec, x, y);
+    }
+    void GetSymbolSize(int32_t code, int32_t* width, int32_t* height) override {
+        Record("GetSymbolSize " + std::to_string(code));
+        *width = symbolWidth;
+        *height = symbolHeight;
+    }
+    void DrawSymbol(int32_t code, int32_t x, int32_t y, int32_t colour) override {
+        Record("DrawSymbol " + std::to_string(code) + " " + std::to_string(x) + " " +
+               std::to_string(y) + " " + std::to_string(colour));
+    }
+    void SetDrawColor(int32_t slot, int32_t colour) override {
+        Record("SetDrawColor " + std::to_string(slot) + " " + std::to_string(colour));
+    }
+    int32_t DrawString(const char* text, int32_t x, int32_t y, int32_t mode) override {
+        Record("DrawString " + std::string(text) + " " + std::to_string(x) + " " +
+               std::to_string(y) + " " + std::to_string(mode));
+        return measure(text);
+    }
+    void ShowRiseSettDialog(double altitude, double value,
+                            RiseSetPositionCallbackFn callback) override {
+        char line[96];
+        std::snprintf(line, sizeof line, "ShowRiseSettDialog %.17g %.17g", altitude, value);
+        Record(line);
+        if (riseSetDialog) riseSetDialog(altitude, value, callback);
+    }
+    bool HasDrawDeviceBitDepth() override { return hasBitDepthService; }
+    int32_t GetDrawDeviceBitDepth() override {
+        Record("GetDrawDeviceBitDepth");
+        return bitDepth;
+    }
+
+    // Calls whose text starts with `prefix`.
+    std::vector<std::string> CallsStartingWith(const std::string& prefix) const {
+        std::vector<std::string> found;
+        for (const auto& call : calls)
+            if (call.compare(0, prefix.size(), prefix) == 0) found.push_back(call);
+        return found;
+    }
+
+private:
+    void Record(const std::string& line) {
+        if (recordCalls) calls.push_back(line);
+    }
+    template <typename Record>
+    static int32_t Deliver(const std::vector<Record>& records, int32_t number, void* buffer,
+                           int32_t size) {
+        if (number < 1 || number > int32_t(records.size()) || size < int32_t(sizeof(Record)))
+            return 0;
+        std::memcpy(buffer, &records[size_t(number) - 1], sizeof(Record));
+        return int32_t(sizeof(Record));
+    }
+};
+
+inline ConstellationRecord MakeConstellation(const char* name, const char* code) {
+    ConstellationRecord record = {};
+    std::strncpy(record.name, name, sizeof record.name - 1);
+    std::strncpy(record.code, code, sizeof record.code - 1);
+    return record;
+}
+
+inline StarNameRecord MakeStarName(int32_t hr, const char* name) {
+    StarNameRecord record = {};
+    record.hrNumber = hr;
+    std::strncpy(record.name, name, sizeof record.name - 1);
+    return record;
+}

@@ -1,0 +1,94 @@
+// Start-up: the language rule, the texts and the identity record.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "FakeHost.h"
+#include "FakePlatform.h"
+#include "TestTexts.h"
+#include "plugin/Plugin.h"
+
+namespace {
+
+struct LanguageCase {
+    const char* version;
+    bool russian;
+};
+
+class LanguageRule : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(LanguageRule, LastCharacterOfTheVersionChoosesTheLanguage) {
+    FakeHost host;
+    FakePlatform platform;
+    host.versionText = GetParam().version;
+    Plugin plugin(host, platform);
+    StartPlugin(plugin, TestStringLoader());
+    EXPECT_EQ(plugin.texts.russian, GetParam().russian);
+    EXPECT_STREQ(plugin.texts.searchDialogName, GetParam().russian ? "BSCFIND_RUS" : "BSCFIND_ENG");
+    EXPECT_STREQ(plugin.texts.optionsDialogName,
+                 GetParam().russian ? "ENABLECLR_RUS" : "ENABLECLR_ENG");
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, LanguageRule,
+                         ::testing::Values(LanguageCase{"5.10R", true}, LanguageCase{"R", true},
+                                           LanguageCase{"5.10r", false},
+                                           LanguageCase{"5.10", false}, LanguageCase{"", false},
+                                           // Only 7 characters fit: the 7th decides.
+                                           LanguageCase{"1234567R", false},
+                                           LanguageCase{"123456R8", true}));
+
+TEST(Startup, IdentityRecordAfterLoad) {
+    for (bool russian : {false, true}) {
+        FakeHost host;
+        FakePlatform platform;
+        host.versionText = russian ? "5.10R" : "5.10";
+        Plugin plugin(host, platform);
+        StartPlugin(plugin, TestStringLoader());
+        uint8_t info[60];
+        std::memset(info, 0xCC, sizeof info);
+        GetCatalogInfo(plugin, info);
+
+        const std::string name = russian ? kRussianCatalogName : "Bright Star Catalog (Color)";
+        ASSERT_EQ(name.size(), russian ? 28u : 27u);
+        uint8_t expected[60] = {};
+        std::memcpy(expected, "BSC5P", 6);
+        std::memcpy(expected + 6, name.data(), name.size());
+        std::memcpy(expected + 37, "1.2", 4);
+        expected[41] = ' ';
+        expected[42] = ' ';
+        expected[47] = 1;
+        expected[57] = 123;
+        EXPECT_EQ(0, std::memcmp(info, expected, 60)) << "russian=" << russian;
+    }
+}
+
+TEST(Startup, MissingTextsAreEmptyAndLongNamesKeepTheirTerminator) {
+    FakeHost host;
+    FakePlatform platform;
+    Plugin plugin(host, platform);
+    const std::string longName(45, 'N');
+    StartPlugin(plugin, [&](int id, char* buffer, int size) {
+        if (id != 201) return 0;
+        std::strncpy(buffer, longName.c_str(), size_t(size) - 1);
+        buffer[size - 1] = 0;
+        return int(std::strlen(buffer));
+    });
+    EXPECT_STREQ(plugin.texts.Get(textError), "");
+    EXPECT_EQ(std::string(plugin.catalogInfo.displayName), std::string(30, 'N'));
+    EXPECT_EQ(plugin.catalogInfo.displayName[30], 0);
+    EXPECT_EQ(std::memcmp(plugin.catalogInfo.versionText, "1.2", 4), 0);
+}
+
+TEST(Startup, TheDecimalSeparatorIsReadOnce) {
+    FakeHost host;
+    FakePlatform platform;
+    platform.decimalSeparator = ',';
+    Plugin plugin(host, platform);
+    StartPlugin(plugin, TestStringLoader());
+    platform.decimalSeparator = '.';
+    EXPECT_EQ(plugin.decimalSeparator, ',');
+}
+
+}  // namespace

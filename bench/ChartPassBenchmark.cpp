@@ -1,0 +1,194 @@
+// The calculation pass over a catalogue-sized table with a host whose
+// services do nothing, beside a bare walk over the same entries and a walk
+// that only makes the pass's host calls; and the star-name merge.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "chart/ChartPass.h"
+#include "chart/StarNames.h"
+#include "plugin/Plugin.h"
+
+namespace {
+
+constexpr int32_t kStars = 9100;
+constexpr int32_t kNamedStars = 450;
+
+class NoOpHost : public HostServices {
+public:
+    CommonParams params = {};
+    std::vector<StarNameRecord> starNames;
+
+    int32_t GetTavorlinVersion(char* buffer, int32_t) override {
+        std::memcpy(buffer, "5.10", 5);
+        return 4;
+    }
+    void GetCommonParameters(CommonParams* out) override { *out = params; }
+    int32_t RestoreIniString(const char*, const char*, const char*, char*, int32_t) override {
+        return 0;
+    }
+    void SaveIniString(const char*, const char*, const char*) override {}
+    bool GetAnotherCatalogInfo(const char*, CatalogInfo*) override { return false; }
+    int32_t GetAnotherCatalogObject(const char*, int32_t number, void* buffer,
+                                    int32_t size) override {
+        if (number < 1 || number > int32_t(starNames.size()) || size < 34) return 0;
+        std::memcpy(buffer, &starNames[size_t(number) - 1], sizeof(StarNameRecord));
+        return 34;
+    }
+    bool RaDecToXY(double ra, double dec, int32_t* x, int32_t* y) override {
+        *x = int32_t(ra);
+        *y = int32_t(dec);
+        return true;
+    }
+    bool QuickRaDecToXY(int32_t ra, int32_t dec, int32_t* x, int32_t* y) override {
+        *x = ra;
+        *y = dec;
+        return true;
+    }
+    void GetSymbolSize(int32_t, int32_t* width, int32_t* height) override {
+        *width = 9;
+        *height = 9;
+    }
+    void DrawSymbol(int32_t, int32_t, int32_t, int32_t) override {}
+    void SetDrawColor(int32_t, int32_t) override {}
+    int32_t DrawString(const char*, int32_t, int32_t, int32_t) override { return 30; }
+    void ShowRiseSettDialog(double, double, RiseSetPositionCallbackFn) override {}
+    bool HasDrawDeviceBitDepth() override { return true; }
+    int32_t GetDrawDeviceBitDepth() override { return 24; }
+};
+
+class NoOpPlatform : public Platform {
+public:
+    std::unique_ptr<ReadableFile> OpenForReading(const char*) override { return nullptr; }
+    std::unique_ptr<MappedFile> MapForReading(const char*) override { return nullptr; }
+    void ShowErrorMessage(const char*, const char*) override {}
+    int32_t DeviceBitsPerPixel(DeviceContext) override { return 24; }
+    char DefaultDecimalSeparator() override { return '.'; }
+};
+
+void BSC_STDCALL IgnoreRun(int32_t, int32_t) {}
+
+// Magnitudes -1.46 to 8.00 in order, positions spread over the sky, labels
+// like "58 alp Ori", HR numbers 1..kStars; every star on the chart.
+struct Setup {
+    NoOpHost host;
+    NoOpPlatform platform;
+    Plugin plugin{host, platform};
+
+    Setup() {
+        host.params.catalogShown = 1;
+        host.params.limitMagnitude = 800;
+        host.params.labelMagnitude = 200;
+        host.params.maxSymbolSize = 10;
+        host.params.labelFontHeight = 12;
+        host.params.chartMjd = 51544 + 25 * 365.25;
+        StarTable& table = plugin.table;
+        table.entries.resize(kStars);
+        for (int32_t i = 0; i < kStars; ++i) {
+            StarEntry& star = table.entries[size_t(i)];
+            star.magnitude = -146 + int32_t(int64_t(946) * i / (kStars - 1));
+            star.raArcsec = int32_t((int64_t(i) * 7919 * 60) % 1296000);
+            star.decArcsec = int32_t((int64_t(i) * 104729) % 648000) - 324000;
+            star.pmRaMasPerYear = (i % 200) - 100;
+            star.pmDecMasPerYear = (i % 150) - 75;
+            star.labelLength = uint8_t(std::snprintf(star.label, 10, "%d Ori", i % 1000));
+            star.hrNumber = int16_t(i + 1);
+            star.recordIndex = i;
+        }
+        table.count = kStars;
+        for (int32_t n = 0; n < kNamedStars; ++n) {
+            StarNameRecord record = {};
+            record.hrNumber = 1 + n * 20;
+            std::snprintf(record.name, sizeof record.name, "Proper name %d", n);
+            host.starNames.push_back(record);
+        }
+    }
+};
+
+void PerStar(benchmark::State& state, int64_t stars) {
+    state.counters["per_star"] = benchmark::Counter(
+        double(stars), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void ChartPass(benchmark::State& state) {
+    Setup setup;
+    for (auto _ : state) Calculate(setup.plugin, IgnoreRun);
+    PerStar(state, kStars);
+}
+BENCHMARK(ChartPass);
+
+void DetailPass(benchmark::State& state) {
+    Setup setup;
+    for (auto _ : state) DetailCalculate(setup.plugin, -1, 400, -91, 91, IgnoreRun);
+    PerStar(state, kStars);
+}
+BENCHMARK(DetailPass);
+
+// The floor: touching every entry as the walk does, no projection.
+void BareLoop(benchmark::State& state) {
+    Setup setup;
+    StarTable& table = setup.plugin.table;
+    const int32_t limit = setup.host.params.limitMagnitude;
+    for (auto _ : state) {
+        for (int32_t i = 0; i < table.count; ++i) {
+            StarEntry& star = table.entries[size_t(i)];
+            star.visible = star.magnitude <= limit;
+            if (!star.visible) break;
+        }
+        benchmark::ClobberMemory();
+    }
+    PerStar(state, kStars);
+}
+BENCHMARK(BareLoop);
+
+// The host's share: the same service calls per star, nothing else.
+void HostCallsOnly(benchmark::State& state) {
+    Setup setup;
+    StarTable& table = setup.plugin.table;
+    // Called through the interface, as the pass does, not inlined.
+    HostServices* hostPointer = &setup.host;
+    benchmark::DoNotOptimize(hostPointer);
+    HostServices& host = *hostPointer;
+    const int32_t labelMagnitude = setup.host.params.labelMagnitude;
+    for (auto _ : state) {
+        for (int32_t i = 0; i < table.count; ++i) {
+            StarEntry& star = table.entries[size_t(i)];
+            int32_t width, height;
+            star.visible = host.QuickRaDecToXY(star.raArcsec / 60, star.decArcsec / 60, &star.x,
+                                               &star.y);
+            host.GetSymbolSize(3, &width, &height);
+            if (star.magnitude <= labelMagnitude)
+                star.hitRect.right = host.DrawString(star.label, 0, 0, 0);
+        }
+        benchmark::ClobberMemory();
+    }
+    PerStar(state, kStars);
+}
+BENCHMARK(HostCallsOnly);
+
+// Names in and out again: ~450 "SNAME" records over the whole table.
+void NameMergeAndRemoval(benchmark::State& state) {
+    Setup setup;
+    for (auto _ : state) {
+        MergeStarNames(setup.plugin);
+        RemoveStarNames(setup.plugin.table);
+    }
+}
+BENCHMARK(NameMergeAndRemoval)->Unit(benchmark::kMicrosecond);
+
+void NameMerge(benchmark::State& state) {
+    Setup setup;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RemoveStarNames(setup.plugin.table);
+        state.ResumeTiming();
+        MergeStarNames(setup.plugin);
+    }
+}
+BENCHMARK(NameMerge)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

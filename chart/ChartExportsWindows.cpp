@@ -1,0 +1,40 @@
+// The chart drawing exports: the calculation passes and the drawing calls.
+#include "chart/ChartPass.h"
+#include "chart/StarDrawing.h"
+#include "plugin/ExportGuard.h"
+#include "plugin/PluginInstance.h"
+
+BSC_EXPORT void BSC_STDCALL Calculate(RunCallbackFn callback) {
+    GuardedVoid([&] { Calculate(ThePlugin(), callback); });
+}
+
+// The four words between the window and the callback carry nothing we use.
+BSC_EXPORT void BSC_STDCALL DetailCalculate(double raFrom, double raTo, double decFrom,
+                                            double decTo, int32_t, int32_t, int32_t, int32_t,
+                                            RunCallbackFn callback) {
+    GuardedVoid([&] { DetailCalculate(ThePlugin(), raFrom, raTo, decFrom, decTo, callback); });
+}
+
+BSC_EXPORT void BSC_STDCALL DrawAll(void* dc, int32_t left, int32_t top, int32_t right,
+                                    int32_t bottom, RangeCallbackFn callback) {
+    GuardedVoid([&] { DrawAll(ThePlugin(), dc, PixelRect{left, top, right, bottom}, callback); });
+}
+
+BSC_EXPORT void BSC_STDCALL DetailBeginDraw(void* dc, int32_t, int32_t, int32_t, int32_t) {
+    GuardedVoid([&] { DetailBeginDraw(ThePlugin(), dc); });
+}
+
+BSC_EXPORT bool BSC_STDCALL DrawObject(void* dc, int32_t left, int32_t top, int32_t right,
+                                       int32_t bottom, int32_t index) {
+    return Guarded(false, [&] {
+        return DrawObject(ThePlugin(), dc, PixelRect{left, top, right, bottom}, index);
+    });
+}
+
+BSC_EXPORT void BSC_STDCALL DetailEndDraw() {
+    GuardedVoid([] { DetailEndDraw(ThePlugin()); });
+}
+
+BSC_EXPORT bool BSC_STDCALL GetObjectRect(int32_t index, PixelRect* rect) {
+    return Guarded(false, [&] { return GetObjectRect(ThePlugin(), index, rect); });
+}

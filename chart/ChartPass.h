@@ -1,0 +1,13 @@
+#pragma once
+// The calculation pass: which stars of the table fall on the host's chart (or
+// on a detail view of it), where, how large, and what rectangle each covers.
+// Runs of consecutive shown stars are reported through the RunCallback.
+#include "plugin/Plugin.h"
+
+void Calculate(Plugin& plugin, RunCallbackFn callback);
+
+// The same pass for a detail view: only stars inside the RA/Dec window
+// (degrees, bounds inclusive; raTo may pass 360 for a window across RA 0) are
+// projected, at full precision.
+void DetailCalculate(Plugin& plugin, double raFrom, double raTo, double decFrom, double decTo,
+                     RunCallbackFn callback);

@@ -1,0 +1,75 @@
+// From the search dialog's controls to the search criteria.
+#include "dialogs/FindCriteria.h"
+
+#include "dialogs/SearchLists.h"
+
+namespace {
+
+constexpr int kLastConstellationNumber = 255;  // the stars' constellation byte
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+bool ParseUnsignedDecimal(const std::string& text, uint32_t& value) {
+    size_t at = 0;
+    while (at < text.size() && IsBlank(text[at])) ++at;
+    uint64_t number = 0;
+    size_t digits = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++digits) {
+        number = number * 10 + uint64_t(text[at] - '0');
+        if (number > UINT32_MAX) return false;
+    }
+    while (at < text.size() && IsBlank(text[at])) ++at;
+    if (digits == 0 || at != text.size()) return false;
+    value = uint32_t(number);
+    return true;
+}
+
+uint8_t FindConstellationNumber(Plugin& plugin, const std::string& name) {
+    CatalogInfo info = {};
+    if (!plugin.host.GetAnotherCatalogInfo(kConstellationCatalogue, &info)) {
+        // The list then holds the numbers "1" to "88" themselves.
+        uint32_t number = 0;
+        return ParseUnsignedDecimal(name, number) ? uint8_t(number) : 0;
+    }
+    for (int number = 1; number <= kLastConstellationNumber; ++number) {
+        ConstellationRecord record = {};
+        if (plugin.host.GetAnotherCatalogObject(kConstellationCatalogue, number, &record,
+                                                int32_t(sizeof record)) <= 0)
+            return uint8_t(number);  // one past the last record: no star has it
+        if (ConstellationName(record) == name) return uint8_t(number);
+    }
+    return 0;  // no match among 255 records; 0 names no record
+}
+
+bool ApplyFindInput(Plugin& plugin, const FindInput& input) {
+    SearchRequest& request = plugin.searchRequest;
+    switch (input.mode) {
+    case SearchDialogMode::bayer:
+        request.searchMode = 2;
+        request.bayerLetter = input.letterOrNumber.empty() ? 0 : input.letterOrNumber[0];
+        request.bayerIndex = input.bayerIndex.empty() ? 0 : input.bayerIndex[0];
+        if (request.bayerIndex == '-') request.bayerIndex = ' ';  // any index
+        break;
+    case SearchDialogMode::flamsteed: {
+        // The list holds only the numbers 1 to 255.
+        uint32_t number = 0;
+        ParseUnsignedDecimal(input.letterOrNumber, number);
+        request.searchMode = 1;
+        request.flamsteedNumber = uint8_t(number);
+        break;
+    }
+    case SearchDialogMode::hrNumber: {
+        uint32_t number = 0;
+        if (!ParseUnsignedDecimal(input.hrNumber, number)) return false;
+        request.searchMode = 0;
+        request.hrNumber = uint16_t(number);  // low 16 bits, as typed above 65535
+        return true;
+    }
+    }
+    request.constellation = FindConstellationNumber(plugin, input.constellation);
+    request.serpensBothParts = plugin.serpensSecondIndex >= 0 &&
+                               int32_t(request.constellation) == plugin.serpensSecondIndex - 1;
+    return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The search dialog's Find button: turns what the dialog shows into the
+// search criteria (plugin.searchRequest).
+#include <cstdint>
+#include <string>
+
+#include "plugin/Plugin.h"
+
+enum class SearchDialogMode { bayer, flamsteed, hrNumber };
+
+// The texts of the dialog's controls when Find is pressed.
+struct FindInput {
+    SearchDialogMode mode = SearchDialogMode::bayer;
+    std::string letterOrNumber;  // list 104: a Symbol-font key or "1".."255"
+    std::string bayerIndex;      // list 105: "-" or "1".."9"
+    std::string constellation;   // list 106: a "CNAME" name, or a number
+    std::string hrNumber;        // edit field 107, as typed
+};
+
+// A dialog field's unsigned decimal number: blanks around at most, at least
+// one digit, nothing else, and no more than 4294967295. False otherwise.
+bool ParseUnsignedDecimal(const std::string& text, uint32_t& value);
+
+// The number of the first "CNAME" record named `name` (exact bytes), counted
+// from 1. The walk ends at the first record the host does not deliver, which
+// gives that record's number, and after record 255, which gives 0: numbers
+// are 8 bits wide. Without a "CNAME" catalogue `name` is the number itself.
+uint8_t FindConstellationNumber(Plugin& plugin, const std::string& name);
+
+// Sets plugin.searchRequest from `input`. False when the HR text is not a
+// valid number: the dialog then says so and stays open, and the request is
+// left as it was.
+bool ApplyFindInput(Plugin& plugin, const FindInput& input);

@@ -1,0 +1,47 @@
+// The star-colour option dialog and the ShowOptionsDialog export. The dialog
+// changes starColoursEnabled in memory only; FreeCatalog saves it.
+#include <windows.h>
+
+#include <cstdint>
+
+#include "dialogs/CentreDialogWindows.h"
+#include "dialogs/DialogControlIds.h"
+#include "plugin/ExportGuard.h"
+#include "plugin/PluginInstance.h"
+
+namespace {
+
+INT_PTR CALLBACK OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        CentreDialogOnScreen(dialog);
+        // The template leaves the box unchecked.
+        if (ThePlugin().starColoursEnabled)
+            SendDlgItemMessageA(dialog, kStarColoursCheckBox, BM_SETCHECK, BST_CHECKED, 0);
+        break;  // 0: the procedure sets no focus of its own
+    case WM_COMMAND:
+        if (wParam == IDOK) {
+            ThePlugin().starColoursEnabled =
+                SendDlgItemMessageA(dialog, kStarColoursCheckBox, BM_GETCHECK, 0, 0) ==
+                BST_CHECKED;
+            EndDialog(dialog, 1);
+        } else if (wParam == IDCANCEL) {
+            EndDialog(dialog, 0);
+        }
+        break;
+    case WM_CLOSE:
+        EndDialog(dialog, 0);
+        break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+BSC_EXPORT int32_t BSC_STDCALL ShowOptionsDialog() {
+    return Guarded(int32_t(-1), [] {
+        return int32_t(DialogBoxParamA(HINSTANCE(PluginModuleInstance()),
+                                       ThePlugin().texts.optionsDialogName,
+                                       GetForegroundWindow(), OptionsDialogProc, 0));
+    });
+}

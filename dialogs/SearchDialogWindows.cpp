@@ -1,0 +1,220 @@
+// The star search dialog on Windows, and the SearchObjDialog export. What the
+// lists hold and how Find turns the controls into criteria is portable
+// (SearchLists, FindCriteria); this file only moves texts in and out of the
+// standard controls.
+#include <windows.h>
+
+#include <cstdint>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "dialogs/CentreDialogWindows.h"
+#include "dialogs/DialogControlIds.h"
+#include "dialogs/FindCriteria.h"
+#include "dialogs/SearchLists.h"
+#include "dialogs/SearchObjDialog.h"
+#include "plugin/ExportGuard.h"
+#include "plugin/PluginInstance.h"
+
+namespace {
+
+constexpr int kListTextBuffer = 60;  // what Find reads from a list
+constexpr LONG kSymbolFontHeight = -13;
+constexpr const char* kHostMainWindowClass = "TTavorlinMainForm";
+
+// A font this dialog made for list 104: deleted when the list gets the next
+// one, and the last one when the dialog goes.
+class OwnedFont {
+public:
+    OwnedFont() = default;
+    ~OwnedFont() { Reset(nullptr); }
+    OwnedFont(const OwnedFont&) = delete;
+    OwnedFont& operator=(const OwnedFont&) = delete;
+    void Reset(HFONT font) {
+        if (font_) DeleteObject(font_);
+        font_ = font;
+    }
+
+private:
+    HFONT font_ = nullptr;
+};
+
+// What one open search dialog owns, kept in its DWLP_USER slot from
+// WM_INITDIALOG to WM_NCDESTROY.
+struct SearchDialogState {
+    OwnedFont listFont;
+};
+
+SearchDialogState* StateOf(HWND dialog) {
+    return reinterpret_cast<SearchDialogState*>(GetWindowLongPtrA(dialog, DWLP_USER));
+}
+
+bool IsChecked(HWND dialog, int id) {
+    return SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+std::string ControlText(HWND dialog, int id, int bufferSize) {
+    std::vector<char> text(size_t(bufferSize), '\0');
+    const UINT length = GetDlgItemTextA(dialog, id, text.data(), bufferSize);
+    return std::string(text.data(), length < UINT(bufferSize) ? length : 0);
+}
+
+// The whole text of a control, however long.
+std::string WholeControlText(HWND dialog, int id) {
+    const int length = GetWindowTextLengthA(GetDlgItem(dialog, id));
+    return ControlText(dialog, id, (length > 0 ? length : 0) + 1);
+}
+
+void FillList(HWND dialog, int id, const std::vector<std::string>& entries) {
+    SendDlgItemMessageA(dialog, id, CB_RESETCONTENT, 0, 0);
+    for (const std::string& entry : entries)
+        SendDlgItemMessageA(dialog, id, CB_ADDSTRING, 0, LPARAM(entry.c_str()));
+    SendDlgItemMessageA(dialog, id, CB_SETCURSEL, 0, 0);
+}
+
+// A new font made from the dialog's own; with `symbol`, the Symbol font in
+// which the Greek letters' key characters draw as Greek letters.
+HFONT CopyDialogFont(HWND dialog, bool symbol) {
+    LOGFONTA font = {};
+    const HGDIOBJ dialogFont = HGDIOBJ(SendMessageA(dialog, WM_GETFONT, 0, 0));
+    if (!dialogFont || GetObjectA(dialogFont, sizeof font, &font) != int(sizeof font))
+        font = LOGFONTA{};
+    if (symbol) {
+        font.lfHeight = kSymbolFontHeight;
+        font.lfCharSet = SYMBOL_CHARSET;
+        ZeroMemory(font.lfFaceName, sizeof font.lfFaceName);
+        lstrcpynA(font.lfFaceName, "Symbol", LF_FACESIZE);
+    }
+    return CreateFontIndirectA(&font);
+}
+
+void FillLetterOrNumberList(HWND dialog, bool symbolFont,
+                            const std::vector<std::string>& entries) {
+    SearchDialogState* state = StateOf(dialog);
+    if (!state) return;  // the dialog is ending: WM_INITDIALOG had no memory
+    const HFONT font = CopyDialogFont(dialog, symbolFont);
+    SendDlgItemMessageA(dialog, kLetterOrNumberList, CB_RESETCONTENT, 0, 0);
+    SendDlgItemMessageA(dialog, kLetterOrNumberList, WM_SETFONT, WPARAM(font), FALSE);
+    state->listFont.Reset(font);  // the list no longer uses the old one
+    FillList(dialog, kLetterOrNumberList, entries);
+}
+
+void FillBayerLetters(HWND dialog) {
+    std::vector<std::string> letters;
+    for (const char* key = kGreekLetterKeys; *key; ++key) letters.emplace_back(1, *key);
+    FillLetterOrNumberList(dialog, true, letters);
+}
+
+void FillFlamsteedNumbers(HWND dialog) {
+    FillLetterOrNumberList(dialog, false, FlamsteedNumberEntries());
+}
+
+void FillIndexList(HWND dialog) { FillList(dialog, kBayerIndexList, BayerIndexEntries()); }
+
+void FillConstellationList(HWND dialog) {
+    FillList(dialog, kConstellationList, ConstellationListEntries(ThePlugin()));
+}
+
+// Enables the controls of the mode chosen and refills list 104 for it.
+void UpdateSearchControls(HWND dialog) {
+    const bool bayer = IsChecked(dialog, kBayerRadio);
+    const bool flamsteed = IsChecked(dialog, kFlamsteedRadio);
+    const bool hr = IsChecked(dialog, kHrRadio);
+    EnableWindow(GetDlgItem(dialog, kLetterOrNumberList), !hr);
+    EnableWindow(GetDlgItem(dialog, kConstellationList), !hr);
+    EnableWindow(GetDlgItem(dialog, kBayerIndexList), bayer && !hr);
+    EnableWindow(GetDlgItem(dialog, kHrEdit), hr);
+    if (bayer) FillBayerLetters(dialog);
+    if (flamsteed) FillFlamsteedNumbers(dialog);
+}
+
+void OnFind(HWND dialog) {
+    Plugin& plugin = ThePlugin();
+    FindInput input;
+    if (IsChecked(dialog, kBayerRadio)) input.mode = SearchDialogMode::bayer;
+    else if (IsChecked(dialog, kFlamsteedRadio)) input.mode = SearchDialogMode::flamsteed;
+    else input.mode = SearchDialogMode::hrNumber;
+
+    if (input.mode == SearchDialogMode::hrNumber) {
+        input.hrNumber = WholeControlText(dialog, kHrEdit);
+    } else {
+        input.letterOrNumber = ControlText(dialog, kLetterOrNumberList, kListTextBuffer);
+        input.bayerIndex = ControlText(dialog, kBayerIndexList, kListTextBuffer);
+        input.constellation = ControlText(dialog, kConstellationList, kListTextBuffer);
+    }
+    if (!ApplyFindInput(plugin, input)) {
+        // The dialog stays open for a corrected number.
+        MessageBoxA(dialog, plugin.texts.Get(textInvalidNumber), plugin.texts.Get(textError),
+                    MB_OK | MB_ICONERROR);
+        return;
+    }
+    EndDialog(dialog, 1);
+}
+
+bool OnInitDialog(HWND dialog) {
+    SearchDialogState* state = new (std::nothrow) SearchDialogState;
+    if (!state) return false;
+    SetWindowLongPtrA(dialog, DWLP_USER, LONG_PTR(state));
+    CentreDialogOnScreen(dialog);
+    // Always Bayer mode, whatever was searched before.
+    SendDlgItemMessageA(dialog, kBayerRadio, BM_SETCHECK, BST_CHECKED, 0);
+    FillIndexList(dialog);
+    FillConstellationList(dialog);
+    UpdateSearchControls(dialog);
+    return true;
+}
+
+// Escape arrives as IDCANCEL, which is not handled: the dialog stays open.
+INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    try {
+        switch (message) {
+        case WM_INITDIALOG:
+            if (!OnInitDialog(dialog)) EndDialog(dialog, -1);
+            return 1;  // the focus goes to the first tab stop, list 104
+        case WM_COMMAND:
+            switch (wParam) {  // the notification code must be 0 too
+            case kBayerRadio:
+            case kFlamsteedRadio:
+            case kHrRadio:
+                UpdateSearchControls(dialog);
+                break;
+            case kFindButton:
+                OnFind(dialog);
+                break;
+            case kCancelSearchButton:
+                EndDialog(dialog, 0);
+                break;
+            }
+            break;
+        case WM_CLOSE:
+            EndDialog(dialog, 0);
+            break;
+        case WM_NCDESTROY:
+            // After the child windows are gone: nothing uses the list's font.
+            delete StateOf(dialog);
+            SetWindowLongPtrA(dialog, DWLP_USER, 0);
+            break;
+        }
+    } catch (...) {
+        // A failure inside a message (no memory for a list) must not unwind
+        // through the system's dialog code.
+    }
+    return 0;
+}
+
+// The host's main window owns the dialog; without one it has no owner.
+int32_t OpenSearchDialog() {
+    const HWND owner = FindWindowA(kHostMainWindowClass, nullptr);
+    return int32_t(DialogBoxParamA(HINSTANCE(PluginModuleInstance()),
+                                   ThePlugin().texts.searchDialogName, owner, SearchDialogProc,
+                                   0));
+}
+
+}  // namespace
+
+BSC_EXPORT bool BSC_STDCALL SearchObjDialog(int32_t action, void* buffer, int32_t size) {
+    return Guarded(false, [&] {
+        return SearchObjDialog(ThePlugin(), action, buffer, size, OpenSearchDialog);
+    });
+}

@@ -1,0 +1,55 @@
+// The contents of the search dialog's lists.
+#include "dialogs/SearchLists.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kFlamsteedNumberMax = 255;
+constexpr int kBayerIndexMax = 9;
+// Without the host's catalogue the list offers the numbers of the 88
+// constellations.
+constexpr int kConstellationCount = 88;
+
+std::vector<std::string> NumberTexts(int last) {
+    std::vector<std::string> texts;
+    texts.reserve(size_t(last));
+    for (int n = 1; n <= last; ++n) texts.push_back(std::to_string(n));
+    return texts;
+}
+
+}  // namespace
+
+std::string ConstellationName(const ConstellationRecord& record) {
+    const char* end = std::find(record.name, record.name + sizeof record.name, '\0');
+    return std::string(record.name, end);
+}
+
+std::vector<std::string> FlamsteedNumberEntries() { return NumberTexts(kFlamsteedNumberMax); }
+
+std::vector<std::string> BayerIndexEntries() {
+    std::vector<std::string> texts = NumberTexts(kBayerIndexMax);
+    texts.insert(texts.begin(), "-");
+    return texts;
+}
+
+std::vector<std::string> ConstellationListEntries(Plugin& plugin) {
+    CatalogInfo info = {};
+    if (!plugin.host.GetAnotherCatalogInfo(kConstellationCatalogue, &info))
+        return NumberTexts(kConstellationCount);
+
+    std::vector<std::string> names;
+    for (int32_t number = 1; number <= info.starCount; ++number) {
+        ConstellationRecord record = {};
+        if (plugin.host.GetAnotherCatalogObject(kConstellationCatalogue, number, &record,
+                                                int32_t(sizeof record)) <= 0)
+            break;
+        if (std::memcmp(record.code, kSerpensSecondCode, sizeof record.code) == 0) {
+            plugin.serpensSecondIndex = number;
+            continue;
+        }
+        names.push_back(ConstellationName(record));
+    }
+    return names;
+}

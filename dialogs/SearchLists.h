@@ -1,0 +1,30 @@
+#pragma once
+// What the search dialog's lists hold. The Windows dialog only puts these
+// texts into its combo boxes.
+#include <string>
+#include <vector>
+
+#include "plugin/Plugin.h"
+
+// The Symbol-font keys of the Greek letters, alpha to omega: list 104 in
+// Bayer mode shows each as one character in the Symbol font.
+constexpr const char* kGreekLetterKeys = "abgdezhqiklmnxoprstujcyw";
+
+// The host's constellation catalogue.
+constexpr const char* kConstellationCatalogue = "CNAME";
+
+// The code of the second "CNAME" record of Serpens, with its zero byte.
+constexpr char kSerpensSecondCode[5] = {'S', 'e', 'r', '2', 0};
+
+// The name of a "CNAME" record; the host's name need not carry its
+// terminator inside the field.
+std::string ConstellationName(const ConstellationRecord& record);
+
+// List 104 in Flamsteed mode: "1" to "255".
+std::vector<std::string> FlamsteedNumberEntries();
+// List 105: "-" (any index), then "1" to "9".
+std::vector<std::string> BayerIndexEntries();
+// List 106: the names of the host's "CNAME" records, without the "Ser2"
+// record, whose number goes into plugin.serpensSecondIndex; "1" to "88" when
+// the host has no "CNAME" catalogue.
+std::vector<std::string> ConstellationListEntries(Plugin& plugin);

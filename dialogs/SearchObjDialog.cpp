@@ -1,0 +1,50 @@
+// The caption query and the search flow behind the host's search command.
+#include "dialogs/SearchObjDialog.h"
+
+#include <cstring>
+
+#include "dialogs/StarSearch.h"
+
+namespace {
+
+constexpr int32_t kCaptionQuery = 1;
+
+bool CopyCaption(const Plugin& plugin, void* buffer, int32_t size) {
+    const char* caption = plugin.texts.Get(textSearchItem);
+    const size_t length = std::strlen(caption);
+    if (!buffer || size <= 0 || length >= size_t(size)) return false;
+    std::memcpy(buffer, caption, length + 1);
+    return true;
+}
+
+}  // namespace
+
+bool SearchObjDialog(Plugin& plugin, int32_t action, void* buffer, int32_t size,
+                     const RunSearchDialogFn& runDialog) {
+    if (action == kCaptionQuery) return CopyCaption(plugin, buffer, size);
+
+    if (!buffer || size < int32_t(sizeof(SearchResult))) return false;
+    if (runDialog() <= 0) return false;
+
+    const SearchOutcome outcome = plugin.searchRequest.searchMode == 0
+                                      ? SearchByHrNumber(plugin)
+                                      : SearchByDesignation(plugin);
+    if (!outcome.filesMapped) {
+        // The host learns the catalogue, but no star.
+        std::memcpy(buffer, plugin.catalogInfo.catalogCode, sizeof plugin.catalogInfo.catalogCode);
+        return false;
+    }
+    if (!outcome.found) {
+        plugin.platform.ShowErrorMessage(plugin.texts.Get(textStarAbsent),
+                                         plugin.texts.Get(textError));
+        return false;  // the buffer holds nothing the host could use
+    }
+
+    SearchResult result;
+    std::memcpy(result.catalogCode, plugin.catalogInfo.catalogCode, sizeof result.catalogCode);
+    result.starIndex = outcome.starIndex;
+    result.ra = outcome.raDegrees;
+    result.dec = outcome.decDegrees;
+    std::memcpy(buffer, &result, sizeof result);
+    return true;
+}

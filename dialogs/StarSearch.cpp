@@ -1,0 +1,99 @@
+// Designation and HR-number search.
+#include "dialogs/StarSearch.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+
+#include "catalog/DataFileRecords.h"
+#include "catalog/RecordAccess.h"
+
+namespace {
+
+// The search reads only the first four bytes of a StarsBRecord: Flamsteed
+// number, Bayer letter, Bayer index and constellation.
+constexpr size_t kDesignationBytes = offsetof(StarsBHead, constellation) + 1;
+
+bool DesignationMatches(const SearchRequest& request, const uint8_t* head) {
+    const uint8_t flamsteedNumber = head[offsetof(StarsBHead, flamsteedNumber)];
+    const char bayerLetter = char(head[offsetof(StarsBHead, bayerLetter)]);
+    const char bayerIndex = char(head[offsetof(StarsBHead, bayerIndex)]);
+    const int constellation = head[offsetof(StarsBHead, constellation)];
+    bool match;
+    if (request.searchMode == 2) {
+        match = bayerLetter == request.bayerLetter;
+        // A space asks for any index, a star without one included.
+        if (match && request.bayerIndex != ' ') match = bayerIndex == request.bayerIndex;
+    } else {
+        match = flamsteedNumber == request.flamsteedNumber;
+    }
+    if (!match) return false;
+    if (constellation == request.constellation) return true;
+    // Serpens has two "CNAME" records; the list shows only the first, which
+    // then stands for both. Compared as integers: 255 + 1 matches no byte.
+    return request.serpensBothParts && constellation == int(request.constellation) + 1;
+}
+
+}  // namespace
+
+SearchOutcome SearchByDesignation(Plugin& plugin) {
+    // Released in reverse order: STARSB.DAT's view first, then STARSA.DAT's.
+    const std::unique_ptr<MappedFile> starsA = plugin.platform.MapForReading(kStarsAFileName);
+    const std::unique_ptr<MappedFile> starsB = plugin.platform.MapForReading(kStarsBFileName);
+    SearchOutcome outcome;
+    if (!starsA || !starsB) {
+        outcome.filesMapped = false;
+        return outcome;
+    }
+
+    // Whatever starCount says, only whole records inside the view are read.
+    const size_t recordsInView = starsA->Size() / sizeof(StarsARecord);
+    const int32_t starCount = plugin.catalogInfo.starCount;
+    const size_t scanned = starCount > 0 ? std::min(size_t(starCount), recordsInView) : 0;
+    const uint8_t* const aData = starsA->Data();
+    const uint8_t* const bData = starsB->Data();
+    const size_t bSize = starsB->Size();
+    const SearchRequest& request = plugin.searchRequest;
+
+    for (size_t i = 0; i < scanned; ++i) {
+        const uint8_t* record = aData + i * sizeof(StarsARecord);
+        int32_t detailOffset;
+        std::memcpy(&detailOffset, record + offsetof(StarsARecord, detailOffset),
+                    sizeof detailOffset);
+        // A second record out of the view's reach cannot match.
+        if (detailOffset < 0 || size_t(detailOffset) + kDesignationBytes > bSize) continue;
+        if (!DesignationMatches(request, bData + detailOffset)) continue;
+
+        StarsARecord star;
+        std::memcpy(&star, record, sizeof star);
+        outcome.found = true;
+        outcome.starIndex = int32_t(i + 1);
+        outcome.raDegrees = DecodeReal48(star.ra);
+        outcome.decDegrees = DecodeReal48(star.dec);
+        break;
+    }
+    return outcome;
+}
+
+SearchOutcome SearchByHrNumber(Plugin& plugin) {
+    SearchOutcome outcome;
+    const int32_t starCount = plugin.catalogInfo.starCount;  // packed: copied, not bound
+    const int32_t scanned = std::min(starCount, plugin.table.count);
+    for (int32_t index = 1; index <= scanned; ++index) {
+        // The request keeps the low 16 bits of what was typed; so does the
+        // comparison.
+        if (uint16_t(plugin.table.entries[size_t(index) - 1].hrNumber) !=
+            plugin.searchRequest.hrNumber)
+            continue;
+        CatalogObject object = {};
+        object.fullDetail = 0;  // the brief form: position from the table
+        if (GetCatalogObject(plugin, index, &object, kCatalogObjectSize) == 0) break;
+        outcome.found = true;
+        outcome.starIndex = index;
+        outcome.raDegrees = object.ra;
+        outcome.decDegrees = object.dec;
+        break;
+    }
+    return outcome;
+}

@@ -1,0 +1,27 @@
+#include "host/AnsiText.h"
+
+#include <windows.h>
+
+namespace {
+
+std::string Convert(const std::string& text, UINT fromCodePage, UINT toCodePage) {
+    if (text.empty()) return {};
+    const int wideLength =
+        MultiByteToWideChar(fromCodePage, 0, text.data(), int(text.size()), nullptr, 0);
+    if (wideLength <= 0) return {};
+    std::wstring wide(size_t(wideLength), L'\0');
+    MultiByteToWideChar(fromCodePage, 0, text.data(), int(text.size()), &wide[0], wideLength);
+
+    const int length =
+        WideCharToMultiByte(toCodePage, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
+    if (length <= 0) return {};
+    std::string result(size_t(length), '\0');
+    WideCharToMultiByte(toCodePage, 0, wide.data(), wideLength, &result[0], length, nullptr,
+                        nullptr);
+    return result;
+}
+
+}  // namespace
+
+std::string Utf8ToAnsi(const std::string& utf8) { return Convert(utf8, CP_UTF8, CP_ACP); }
+std::string AnsiToUtf8(const std::string& ansi) { return Convert(ansi, CP_ACP, CP_UTF8); }

@@ -1,0 +1,7 @@
+#pragma once
+// Conversions between UTF-8 (our sources and data files) and the system's
+// ANSI code page (what the plug-in and the Windows "A" functions speak).
+#include <string>
+
+std::string Utf8ToAnsi(const std::string& utf8);
+std::string AnsiToUtf8(const std::string& ansi);

@@ -1,0 +1,131 @@
+// Proper names from "SNAME" merged into the labels and removed again.
+#include <gtest/gtest.h>
+
+#include "ChartFixture.h"
+#include "chart/ChartPass.h"
+
+namespace {
+
+const std::string kMergedXyzAbc = std::string("\x01\x05Xyz\x06", 6) + std::string(1, '\0') + "abc";
+
+class StarNames : public ::testing::Test, public ChartFixture {
+protected:
+    void Pass(bool showStarNames) {
+        host.params.showStarNames = showStarNames ? 1 : 0;
+        Calculate(plugin, RecordRun);
+    }
+    size_t NameReads() const { return host.CallsStartingWith("GetAnotherCatalogObject").size(); }
+};
+
+TEST_F(StarNames, MergeThenRemovalGivesBackEveryLabel) {
+    AddStar(100, 0, 0, "abc", 5);
+    AddStar(110, 0, 0, "", 6);
+    AddStar(120, 0, 0, "def", 7);       // no name
+    AddStar(130, 0, 0, "9 Lyr", 8);     // not reached by the walk, still merged
+    host.params.limitMagnitude = 125;
+    host.starNames = {MakeStarName(5, "Xyz"), MakeStarName(6, "Sirius"),
+                      MakeStarName(8, "Vega")};
+
+    Pass(true);
+    EXPECT_TRUE(plugin.table.namesMerged);
+    EXPECT_EQ(Label(Star(1)), kMergedXyzAbc);
+    EXPECT_EQ(Star(1).labelLength, 10);
+    EXPECT_EQ(Label(Star(2)), std::string("\x01\x05Sirius\x06", 9) + std::string(1, '\0'));
+    EXPECT_EQ(Label(Star(3)), "def");
+    EXPECT_EQ(Label(Star(4)), std::string("\x01\x05Vega\x06", 7) + std::string(1, '\0') + "9 Lyr");
+    // The host measures only the name part.
+    EXPECT_EQ(host.CallsStartingWith("DrawString")[0], "DrawString \x01\x05Xyz\x06 0 0 0");
+    // Every record, then the first refusal.
+    EXPECT_EQ(host.CallsStartingWith("GetAnotherCatalogObject").back(),
+              "GetAnotherCatalogObject SNAME 4 34");
+
+    Pass(false);
+    EXPECT_FALSE(plugin.table.namesMerged);
+    const char* plain[] = {"abc", "", "def", "9 Lyr"};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(Label(Star(i)), plain[i - 1]) << i;
+        EXPECT_EQ(Star(i).label[Star(i).labelLength], 0) << i;
+    }
+}
+
+TEST_F(StarNames, LabelsChangeOnlyWhenTheSettingDoes) {
+    AddStar(100, 0, 0, "abc", 5);
+    host.starNames = {MakeStarName(5, "Xyz")};
+    Pass(true);
+    Pass(true);
+    EXPECT_EQ(Label(Star(1)), kMergedXyzAbc);  // not merged twice
+    EXPECT_EQ(NameReads(), 2u);
+}
+
+TEST_F(StarNames, SettingChangedWhileHiddenWaitsUntilShown) {
+    AddStar(100, 0, 0, "abc", 5);
+    host.starNames = {MakeStarName(5, "Xyz")};
+    host.params.catalogShown = 0;
+    Pass(true);
+    EXPECT_EQ(Label(Star(1)), "abc");
+    EXPECT_FALSE(plugin.table.namesMerged);
+    EXPECT_EQ(NameReads(), 0u);
+
+    host.params.catalogShown = 1;
+    Pass(true);
+    EXPECT_EQ(Label(Star(1)), kMergedXyzAbc);
+}
+
+TEST_F(StarNames, EmptyCatalogueStillTakesTheSetting) {
+    AddStar(100, 0, 0, "abc", 5);
+    Pass(true);
+    Pass(true);
+    EXPECT_EQ(Label(Star(1)), "abc");
+    EXPECT_TRUE(plugin.table.namesMerged);
+    EXPECT_EQ(NameReads(), 1u);  // asked once, not on every pass
+}
+
+TEST_F(StarNames, LaterRecordForTheSameStarWins) {
+    AddStar(100, 0, 0, "abc", 5);
+    host.starNames = {MakeStarName(5, "Old"), MakeStarName(5, "Xyz")};
+    Pass(true);
+    EXPECT_EQ(Label(Star(1)), kMergedXyzAbc);
+}
+
+TEST_F(StarNames, UnterminatedNameIsCutToFitBeforeThePlainLabel) {
+    AddStar(100, 0, 0, "123456789", 5);
+    StarNameRecord record = {};
+    record.hrNumber = 5;
+    std::memset(record.name, 'N', sizeof record.name);  // 30 characters, no zero
+    host.starNames = {record};
+
+    Pass(true);
+    const std::string expected = std::string("\x01\x05", 2) + std::string(kMergedNameMax, 'N') +
+                                 std::string("\x06\0", 2) + "123456789";
+    EXPECT_EQ(Label(Star(1)), expected);
+    EXPECT_EQ(Star(1).labelLength, kLabelSlot - 1);
+
+    Pass(false);
+    EXPECT_EQ(Label(Star(1)), "123456789");
+}
+
+struct HrCase {
+    int32_t recordHr;
+    int16_t starHr;
+    bool merged;
+};
+
+class NameNumbers : public ::testing::TestWithParam<HrCase> {};
+
+// Only HR numbers 1 to 10000 take part, on either side.
+TEST_P(NameNumbers, OnlyCatalogueNumbersTakePart) {
+    ChartFixture f;
+    f.AddStar(100, 0, 0, "abc", GetParam().starHr);
+    f.host.starNames = {MakeStarName(GetParam().recordHr, "Xyz")};
+    f.host.params.showStarNames = 1;
+    Calculate(f.plugin, ChartFixture::RecordRun);
+    EXPECT_EQ(ChartFixture::Label(f.Star(1)), GetParam().merged ? kMergedXyzAbc : "abc");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NameNumbers,
+                         ::testing::Values(HrCase{1, 1, true}, HrCase{10000, 10000, true},
+                                           HrCase{0, 0, false}, HrCase{10001, 10001, false},
+                                           HrCase{-5, -5, false}, HrCase{10001, 10000, false},
+                                           HrCase{5, 6, false}));
+
+}  // namespace

@@ -1,0 +1,271 @@
+"""Runs Tavorlin.exe with BSC5P.dll under Wine, for the Windows test scripts.
+
+CTest hands the paths in through the environment (tests/wine/CMakeLists.txt):
+TAVORLIN_EXE, BSC5P_DLL, EMPTY_PLUGIN_DLL, BSC5P_BUILD_DIR, BSC5P_SOURCE_DIR,
+BSC5P_SHARED_DATA, BSC5P_OBJDUMP.
+
+A test script:
+
+    import harness
+
+    class IdentityTest(harness.HostTestCase):
+        def test_english(self):
+            run = self.run_ok("--version-text", "5.10", "identity")
+            self.assertEqual(run.field("code"), b"BSC5P")
+
+    if __name__ == "__main__":
+        harness.main()
+
+Each test gets a fresh working folder (self.host) holding Tavorlin.exe and
+BSC5P.dll; the host runs with that folder as its current directory. Output
+is kept as bytes: texts from the plug-in are in the ANSI code page of the
+locale the run asked for (ENGLISH: 1252, RUSSIAN: 1251).
+
+`python3 harness.py --init-prefix` creates the Wine prefix (the CTest fixture
+wine.prefix does this before any test runs).
+"""
+
+import fcntl
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+# Locales for runs; Wine takes its ANSI code page from LC_ALL.
+ENGLISH = "en_US.UTF-8"  # code page 1252
+RUSSIAN = "ru_RU.UTF-8"  # code page 1251
+
+DEFAULT_TIMEOUT_SECONDS = 120
+_PREFIX_READY_MARK = ".bsc5p-prefix-ready"
+
+
+class HarnessError(Exception):
+    """The test environment is not usable (a missing path, a broken prefix)."""
+
+
+def _required_path(variable):
+    value = os.environ.get(variable)
+    if not value:
+        raise HarnessError(f"environment variable {variable} is not set (run the tests through ctest)")
+    return Path(value)
+
+
+def tavorlin_exe():
+    return _required_path("TAVORLIN_EXE")
+
+
+def plugin_dll():
+    return _required_path("BSC5P_DLL")
+
+
+def empty_plugin_dll():
+    return _required_path("EMPTY_PLUGIN_DLL")
+
+
+def build_dir():
+    return _required_path("BSC5P_BUILD_DIR")
+
+
+def source_dir():
+    return _required_path("BSC5P_SOURCE_DIR")
+
+
+def shared_data():
+    return _required_path("BSC5P_SHARED_DATA")
+
+
+def data_dir():
+    """Folder with STARSA.DAT and STARSB.DAT made from the real catalogue."""
+    folder = _required_path("BSC5P_DATA_DIR")
+    if not (folder / "STARSA.DAT").exists():
+        raise HarnessError(f"no data files in {folder}: make them with bscdata (./run test does)")
+    return folder
+
+
+def objdump():
+    return os.environ.get("BSC5P_OBJDUMP") or "i686-w64-mingw32-objdump"
+
+
+def wine_prefix():
+    return build_dir() / "wineprefix"
+
+
+def wine_environment(locale=ENGLISH):
+    env = dict(os.environ)
+    env["WINEPREFIX"] = str(wine_prefix())
+    env["WINEDEBUG"] = "-all"
+    # No Mono or Gecko installer dialogs.
+    env["WINEDLLOVERRIDES"] = "mscoree,mshtml="
+    env["LC_ALL"] = locale
+    return env
+
+
+def _run_wine_tool(args, env, timeout=600):
+    result = subprocess.run(args, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                            timeout=timeout)
+    if result.returncode != 0:
+        raise HarnessError(f"{' '.join(args)} failed ({result.returncode}):\n"
+                           + result.stdout.decode("utf-8", "replace"))
+
+
+def ensure_prefix():
+    """Creates the Wine prefix once; safe when several tests start together."""
+    prefix = wine_prefix()
+    if (prefix / _PREFIX_READY_MARK).exists():
+        return
+    prefix.parent.mkdir(parents=True, exist_ok=True)
+    with open(str(prefix) + ".lock", "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        if (prefix / _PREFIX_READY_MARK).exists():
+            return
+        # A prefix without the mark was left half made: start over.
+        shutil.rmtree(prefix, ignore_errors=True)
+        env = wine_environment()
+        _run_wine_tool(["wineboot", "-i"], env)
+        _run_wine_tool(["wineserver", "-w"], env)
+        # A crashing host must end with its exit code, not wait in a dialog.
+        _run_wine_tool(["wine", "reg", "add", r"HKCU\Software\Wine\WineDbg", "/v",
+                        "ShowCrashDialog", "/t", "REG_DWORD", "/d", "0", "/f"], env)
+        _run_wine_tool(["wineserver", "-w"], env)
+        (prefix / _PREFIX_READY_MARK).write_text("ready\n")
+
+
+class HostTimeout(AssertionError):
+    pass
+
+
+class HostRun:
+    """One finished run of the host: exit code and raw output bytes."""
+
+    def __init__(self, args, returncode, stdout, stderr):
+        self.args = args
+        self.returncode = returncode
+        self.stdout = stdout
+        self.stderr = stderr
+
+    def lines(self):
+        return [line.rstrip(b"\r") for line in self.stdout.split(b"\n") if line != b""]
+
+    def fields(self, label):
+        """Values of every "label: value" line, in order."""
+        prefix = label.encode("ascii") + b": "
+        return [line[len(prefix):] for line in self.lines() if line.startswith(prefix)]
+
+    def field(self, label):
+        """The value of the one "label: value" line; fails when absent or repeated."""
+        values = self.fields(label)
+        if len(values) != 1:
+            raise AssertionError(f"expected one '{label}' line, found {len(values)}\n{self.describe()}")
+        return values[0]
+
+    def hex_field(self, label):
+        return bytes.fromhex(self.field(label).decode("ascii"))
+
+    def describe(self):
+        return (f"command: {' '.join(self.args)}\nexit code: {self.returncode}\n"
+                f"stdout:\n{self.stdout.decode('utf-8', 'replace')}\n"
+                f"stderr:\n{self.stderr.decode('utf-8', 'replace')}")
+
+
+class WineHost:
+    """A temporary working folder with Tavorlin.exe and a plug-in in it."""
+
+    def __init__(self, plugin=None):
+        work_root = build_dir() / "wine-work"
+        work_root.mkdir(parents=True, exist_ok=True)
+        self.folder = Path(tempfile.mkdtemp(prefix="run-", dir=work_root))
+        shutil.copy2(tavorlin_exe(), self.folder / "Tavorlin.exe")
+        plugin = plugin_dll() if plugin is None else plugin
+        if plugin is not False:
+            shutil.copy2(plugin, self.folder / "BSC5P.dll")
+
+    def path(self, name):
+        return self.folder / name
+
+    def copy_in(self, source, name=None):
+        """Copies a file (a data file, a fixture) into the working folder."""
+        target = self.folder / (name or Path(source).name)
+        shutil.copy2(source, target)
+        return target
+
+    def copy_data_files(self):
+        """Copies the real STARSA.DAT and STARSB.DAT into the working folder."""
+        for name in ("STARSA.DAT", "STARSB.DAT"):
+            self.copy_in(data_dir() / name)
+
+    def write(self, name, data):
+        target = self.folder / name
+        target.parent.mkdir(parents=True, exist_ok=True)
+        target.write_bytes(data)
+        return target
+
+    def run(self, *args, locale=ENGLISH, timeout=DEFAULT_TIMEOUT_SECONDS, display=False):
+        """Runs `wine Tavorlin.exe ARGS` here.
+
+        display=True needs an X display for windows and message boxes. The
+        whole suite normally runs under one Xvfb (./run test), because Wine's
+        desktop belongs to the wineserver of the prefix, which outlives one
+        run: a display must be there from the prefix's first process on.
+        Without DISPLAY the run goes under an xvfb-run of its own.
+        """
+        command = ["wine", "Tavorlin.exe", *args]
+        if display and not os.environ.get("DISPLAY"):
+            command = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", *command]
+        # Output goes to files, not pipes: a wineserver started by this run
+        # inherits the handles and lingers, and reading a pipe to its end
+        # would wait for it.
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+            process = subprocess.Popen(command, cwd=self.folder, env=wine_environment(locale),
+                                       stdout=out, stderr=err, start_new_session=True)
+            try:
+                process.wait(timeout=timeout)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+                out.seek(0)
+                raise HostTimeout(f"timed out after {timeout} s: {' '.join(command)}\n"
+                                  + out.read().decode("utf-8", "replace"))
+            out.seek(0)
+            err.seek(0)
+            stdout, stderr = out.read(), err.read()
+        return HostRun(command, process.returncode, stdout, stderr)
+
+    def close(self):
+        if not os.environ.get("BSC5P_KEEP_WORK"):
+            shutil.rmtree(self.folder, ignore_errors=True)
+
+
+class HostTestCase(unittest.TestCase):
+    """A test with a fresh working folder, self.host, for each test method."""
+
+    plugin = None  # None: the built BSC5P.dll; False: none; or a path
+
+    def setUp(self):
+        ensure_prefix()
+        self.host = WineHost(self.plugin)
+        self.addCleanup(self.host.close)
+
+    def run_host(self, *args, **options):
+        return self.host.run(*args, **options)
+
+    def run_ok(self, *args, **options):
+        """Runs the host and fails the test unless it exits with 0."""
+        run = self.host.run(*args, **options)
+        self.assertEqual(run.returncode, 0, run.describe())
+        return run
+
+
+def main():
+    unittest.main(verbosity=2)
+
+
+if __name__ == "__main__":
+    if sys.argv[1:] == ["--init-prefix"]:
+        ensure_prefix()
+        print(f"Wine prefix ready: {wine_prefix()}")
+    else:
+        sys.exit("usage: harness.py --init-prefix")

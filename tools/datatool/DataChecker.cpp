@@ -1,0 +1,201 @@
+#include "tools/datatool/DataChecker.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "catalog/DataFileRecords.h"
+#include "constellations/Constellations.h"
+#include "tools/datatool/ToolFiles.h"
+
+namespace {
+
+constexpr const char* kBayerKeys = "abgdezhqiklmnxoprstujcyw";
+
+bool IsPrintable(uint8_t c) { return c >= 0x20 && c <= 0x7E; }
+
+// Labels may carry the formatting codes 1 to 4 (normal text, Symbol font,
+// superscript begin and end) besides printable characters.
+bool IsLabelCharacter(uint8_t c) { return IsPrintable(c) || (c >= 1 && c <= 4); }
+
+std::string Shown(uint8_t c) {
+    if (IsPrintable(c)) return std::string("'") + char(c) + "'";
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", c);
+    return text;
+}
+
+class Checker {
+public:
+    Checker(const std::vector<uint8_t>& starsA, const std::vector<uint8_t>& starsB)
+        : starsA_(starsA), starsB_(starsB) {}
+
+    CheckReport Run() {
+        report_.recordCount = int(starsA_.size() / sizeof(StarsARecord));
+        if (starsA_.size() % sizeof(StarsARecord) != 0) {
+            Add(BreachKind::CutStarsARecord, 0,
+                "STARSA.DAT: " + std::to_string(starsA_.size()) +
+                    " bytes is not a whole number of 34-byte records; the last " +
+                    std::to_string(starsA_.size() % sizeof(StarsARecord)) + " bytes are cut");
+        }
+        if (starsB_.empty()) Add(BreachKind::EmptyStarsB, 0, "STARSB.DAT is empty");
+        int previousMagnitude = INT32_MIN;
+        for (int i = 0; i < report_.recordCount; ++i) {
+            StarsARecord record;
+            std::memcpy(&record, starsA_.data() + size_t(i) * sizeof record, sizeof record);
+            CheckStarsA(i + 1, record, previousMagnitude);
+            previousMagnitude = record.magnitude;
+            CheckStarsB(record);
+        }
+        return std::move(report_);
+    }
+
+private:
+    void Add(BreachKind kind, int record, const std::string& text) {
+        report_.breaches.push_back({kind, record, text});
+    }
+
+    void AddForRecord(BreachKind kind, const std::string& what) {
+        Add(kind, currentRecord_, where_ + ": " + what);
+    }
+
+    void CheckStarsA(int number, const StarsARecord& record, int previousMagnitude) {
+        currentRecord_ = number;
+        where_ = "STARSA.DAT record " + std::to_string(number) + " (HR " +
+                 std::to_string(record.hrNumber) + ")";
+        if (record.hrNumber < 1 || record.hrNumber > kHrNumberMax)
+            AddForRecord(BreachKind::HrNumberOutOfRange,
+                         "HR number " + std::to_string(record.hrNumber) + " is outside 1 to 10000");
+        if (record.magnitude < previousMagnitude)
+            AddForRecord(BreachKind::MagnitudeOrder,
+                         "magnitude " + std::to_string(record.magnitude) +
+                             " is brighter than the record before (" +
+                             std::to_string(previousMagnitude) + ")");
+        size_t labelLength = record.labelLength;
+        if (labelLength > size_t(kPlainLabelMax)) {
+            AddForRecord(BreachKind::LabelTooLong,
+                         "label length " + std::to_string(labelLength) + " is above 9");
+            labelLength = kPlainLabelMax;
+        }
+        for (size_t k = 0; k < labelLength; ++k) {
+            if (!IsLabelCharacter(uint8_t(record.label[k]))) {
+                AddForRecord(BreachKind::NonPrintable,
+                             "label character " + std::to_string(k + 1) + " is " +
+                                 Shown(uint8_t(record.label[k])));
+                break;
+            }
+        }
+    }
+
+    void CheckText(const char* field, const uint8_t* text, size_t length) {
+        for (size_t k = 0; k < length; ++k) {
+            if (!IsPrintable(text[k])) {
+                AddForRecord(BreachKind::NonPrintable, std::string(field) + " character " +
+                                                            std::to_string(k + 1) + " is " +
+                                                            Shown(text[k]));
+                return;
+            }
+        }
+    }
+
+    void CheckCharacter(const char* field, uint8_t c) {
+        if (!IsPrintable(c))
+            AddForRecord(BreachKind::NonPrintable, std::string(field) + " is " + Shown(c));
+    }
+
+    // The StarsBRecord at the record's detailOffset; every read stays inside
+    // STARSB.DAT.
+    void CheckStarsB(const StarsARecord& record) {
+        const int64_t offset = record.detailOffset;
+        const int64_t size = int64_t(starsB_.size());
+        if (offset < 0 || offset >= size) {
+            AddForRecord(BreachKind::DetailOffsetOutside,
+                         "detailOffset " + std::to_string(offset) + " is outside STARSB.DAT (" +
+                             std::to_string(size) + " bytes)");
+            return;
+        }
+        const uint8_t* b = starsB_.data() + offset;
+        const int64_t available = size - offset;
+        auto cut = [&](int64_t needed) {
+            AddForRecord(BreachKind::CutStarsBRecord,
+                         "the StarsBRecord at " + std::to_string(offset) + " needs " +
+                             std::to_string(needed) + " bytes, STARSB.DAT has " +
+                             std::to_string(available) + " from there");
+        };
+        if (available < 6) return cut(6);
+        const size_t spectrumLength = b[5];
+        if (spectrumLength > size_t(kSpectrumMax))
+            AddForRecord(BreachKind::SpectrumTooLong,
+                         "spectrum length " + std::to_string(spectrumLength) + " is above 18");
+        const int64_t designationLengthAt = 11 + int64_t(spectrumLength);
+        if (available <= designationLengthAt)
+            return cut(int64_t(StarsBRecordSize(spectrumLength, 0)));
+        const size_t designationLength = b[designationLengthAt];
+        if (designationLength > size_t(kVariableDesignationMax))
+            AddForRecord(BreachKind::DesignationTooLong,
+                         "second designation length " + std::to_string(designationLength) +
+                             " is above 9");
+        const int64_t recordSize = int64_t(StarsBRecordSize(spectrumLength, designationLength));
+        if (available < recordSize) return cut(recordSize);
+
+        const uint8_t bayerLetter = b[1];
+        if (bayerLetter != 0 && std::strchr(kBayerKeys, bayerLetter) == nullptr)
+            AddForRecord(BreachKind::BadBayerLetter,
+                         "Bayer letter " + Shown(bayerLetter) + " is not a Greek-letter key");
+        const uint8_t bayerIndex = b[2];
+        if (bayerIndex != ' ' && (bayerIndex < '1' || bayerIndex > '9'))
+            AddForRecord(BreachKind::BadBayerIndex,
+                         "Bayer index " + Shown(bayerIndex) + " is neither 1 to 9 nor a space");
+        if (b[3] < 1 || b[3] > kConstellationRecordCount)
+            AddForRecord(BreachKind::ConstellationOutOfRange,
+                         "constellation " + std::to_string(b[3]) + " is outside 1 to " +
+                             std::to_string(kConstellationRecordCount));
+        CheckCharacter("magnitude note", b[4]);
+        CheckText("spectrum", b + 6, spectrumLength);
+        // parallax and B-V may hold any value.
+        CheckCharacter("B-V note", b[10 + spectrumLength]);
+        CheckText("second designation", b + 12 + spectrumLength, designationLength);
+    }
+
+    const std::vector<uint8_t>& starsA_;
+    const std::vector<uint8_t>& starsB_;
+    CheckReport report_;
+    int currentRecord_ = 0;
+    std::string where_;
+};
+
+bool ReadDataFile(const std::string& path, std::vector<uint8_t>& bytes, std::ostream& err) {
+    std::string contents, reason;
+    if (!ReadWholeFile(path, contents, reason)) {
+        err << "bsccheck: cannot read '" << path << "': " << reason << "\n";
+        return false;
+    }
+    bytes.assign(contents.begin(), contents.end());
+    return true;
+}
+
+}  // namespace
+
+CheckReport CheckDataFiles(const std::vector<uint8_t>& starsA,
+                           const std::vector<uint8_t>& starsB) {
+    return Checker(starsA, starsB).Run();
+}
+
+int RunDataChecker(const std::vector<std::string>& arguments, std::ostream& out,
+                   std::ostream& err) {
+    if (arguments.size() != 2 || arguments[0].rfind("-", 0) == 0) {
+        err << "Usage: bsccheck STARSA.DAT STARSB.DAT\n"
+               "Reports every record that breaks the rules of the two data files.\n";
+        return 2;
+    }
+    std::vector<uint8_t> starsA, starsB;
+    if (!ReadDataFile(arguments[0], starsA, err) || !ReadDataFile(arguments[1], starsB, err))
+        return 2;
+    const CheckReport report = CheckDataFiles(starsA, starsB);
+    for (const Breach& breach : report.breaches) out << breach.text << "\n";
+    out << "bsccheck: " << report.recordCount << " records, ";
+    if (report.Clean())
+        out << "no problems\n";
+    else
+        out << report.breaches.size() << (report.breaches.size() == 1 ? " problem\n" : " problems\n");
+    return report.Clean() ? 0 : 1;
+}

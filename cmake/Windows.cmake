@@ -28,7 +28,8 @@ target_compile_options(BSC5P PRIVATE ${BSC5P_WARNINGS} -O2)
 configure_file(cmake/BSC5PVersion.h.in ${CMAKE_BINARY_DIR}/generated/BSC5PVersion.h)
 target_include_directories(BSC5P PRIVATE ${CMAKE_BINARY_DIR}/generated ${CMAKE_SOURCE_DIR}/resources)
 add_dependencies(BSC5P tavorlin_implib)
-target_link_options(BSC5P PRIVATE ${BSC5P_WINDOWS_LINK_FLAGS} -Wl,--kill-at)
+# Stripped: the symbol table would carry the build folder's paths.
+target_link_options(BSC5P PRIVATE ${BSC5P_WINDOWS_LINK_FLAGS} -Wl,--kill-at -s)
 target_link_libraries(BSC5P PRIVATE ${BSC5P_HOST_IMPLIB} user32 gdi32 kernel32)
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/host/CMakeLists.txt)

@@ -17,16 +17,6 @@ constexpr const char* kOptionKey = "StarColorsEnable";
 constexpr int kRecordsPerBlock = 200;
 constexpr int32_t kFullCircleArcsec = 1296000;
 
-// Whole arc seconds, halves to the even neighbour. The product of a six-byte
-// real and 3600 is exact in a double; out-of-range values are clamped so the
-// conversion to int32 stays defined for damaged files.
-int32_t RoundArcsec(double degrees) {
-    double arcsec = std::nearbyint(degrees * 3600.0);
-    if (!(arcsec > -2e9)) arcsec = -2e9;  // also catches NaN, which Real48 cannot hold
-    if (arcsec > 2e9) arcsec = 2e9;
-    return int32_t(arcsec);
-}
-
 void ReadColourOption(Plugin& plugin) {
     char value[6] = {};
     int32_t length = plugin.host.RestoreIniString(kOptionSection, kOptionKey, "1", value, 5);
@@ -35,29 +25,36 @@ void ReadColourOption(Plugin& plugin) {
     plugin.starColoursEnabled = !(length == 1 && value[0] == '0');
 }
 
+// The mapped STARSB.DAT, taken once per load.
+struct StarsBView {
+    const uint8_t* data;
+    size_t size;
+};
+
 // B-V of the StarsBRecord at `offset`, from the mapped view. A record whose
 // fields lie outside the file counts as having no B-V.
-int32_t ColourIndexAt(const MappedFile& view, int32_t offset) {
-    const size_t size = view.Size();
-    if (offset < 0 || size_t(offset) + 6 > size) return kNoColourIndex;
-    const uint8_t spectrumLength = view.Data()[size_t(offset) + 5];
+int32_t ColourIndexAt(const StarsBView& view, int32_t offset) {
+    if (offset < 0 || size_t(offset) + 6 > view.size) return kNoColourIndex;
+    const uint8_t spectrumLength = view.data[size_t(offset) + 5];
     const size_t field = size_t(offset) + 8 + spectrumLength;
-    if (field + 2 > size) return kNoColourIndex;
+    if (field + 2 > view.size) return kNoColourIndex;
     int16_t colourIndex;
-    std::memcpy(&colourIndex, view.Data() + field, sizeof colourIndex);
+    std::memcpy(&colourIndex, view.data + field, sizeof colourIndex);
     return colourIndex;
 }
 
 void FillEntry(StarEntry& entry, const StarsARecord& record, int32_t recordIndex,
-               const MappedFile& starsB) {
-    entry.raArcsec = RaDegreesToArcsec(DecodeReal48(record.ra));
-    entry.decArcsec = DecDegreesToArcsec(DecodeReal48(record.dec));
+               const StarsBView& starsB) {
+    entry.raArcsec = RaArcsecOfReal48(record.ra);
+    entry.decArcsec = DecArcsecOfReal48(record.dec);
     entry.magnitude = record.magnitude;
     entry.pmRaMasPerYear = record.pmRaMasPerYear;
     entry.pmDecMasPerYear = record.pmDecMasPerYear;
     // A length byte above 9 reads the 9 characters the record has.
     const uint8_t length = record.labelLength > kPlainLabelMax ? kPlainLabelMax : record.labelLength;
-    std::memcpy(entry.label, record.label, length);
+    // All nine bytes are copied (a fixed-size copy needs no branch); only the
+    // first `length` count, and the terminator ends the label there.
+    std::memcpy(entry.label, record.label, kPlainLabelMax);
     entry.label[length] = 0;
     entry.labelLength = length;
     entry.hrNumber = record.hrNumber;
@@ -78,9 +75,12 @@ const char* LoadTable(Plugin& plugin, StarTable& table) {
     const int64_t fileSize = starsA->Size();
     const int64_t recordCount = fileSize > 0 ? fileSize / int64_t(sizeof(StarsARecord)) : 0;
     if (recordCount > INT32_MAX) return kStarsAFileName;
-    table.entries.assign(size_t(recordCount), StarEntry{});
+    // One allocation for every star; each entry is made, zeroed, as its
+    // record is read, so the table is written once and only while in cache.
+    table.entries.reserve(size_t(recordCount));
     table.count = 0;
 
+    const StarsBView view{starsB->Data(), starsB->Size()};
     std::vector<StarsARecord> block(kRecordsPerBlock);
     while (table.count < recordCount) {
         const int64_t wanted = std::min<int64_t>(kRecordsPerBlock, recordCount - table.count);
@@ -88,28 +88,31 @@ const char* LoadTable(Plugin& plugin, StarTable& table) {
                                             block.data(), size_t(wanted) * sizeof(StarsARecord));
         const size_t records = bytes / sizeof(StarsARecord);
         for (size_t i = 0; i < records; ++i) {
-            FillEntry(table.entries[size_t(table.count)], block[i], table.count, *starsB);
+            FillEntry(table.entries.emplace_back(), block[i], table.count, view);
             ++table.count;
         }
         // A file that shrank under us, or a failed read, ends the load with
         // the stars read so far: the table never holds unread entries.
         if (records < size_t(wanted)) break;
     }
-    table.entries.resize(size_t(table.count));
     table.namesMerged = false;
     return nullptr;
 }
 
 }  // namespace
 
-int32_t RaDegreesToArcsec(double raDegrees) {
-    int32_t arcsec = RoundArcsec(raDegrees);
+// Degrees times 3600, rounded halves to even (exact: the product of a
+// six-byte real and 3600 is a whole number of 2^-n steps).
+int32_t RaArcsecOfReal48(const uint8_t raDegrees[6]) {
+    int32_t arcsec = RoundedProductOfReal48(raDegrees, 3600);
     if (arcsec < 0) arcsec += kFullCircleArcsec;
     else if (arcsec > kFullCircleArcsec) arcsec -= kFullCircleArcsec;
     return arcsec;
 }
 
-int32_t DecDegreesToArcsec(double decDegrees) { return RoundArcsec(decDegrees); }
+int32_t DecArcsecOfReal48(const uint8_t decDegrees[6]) {
+    return RoundedProductOfReal48(decDegrees, 3600);
+}
 
 bool InitCatalog(Plugin& plugin) {
     ReadColourOption(plugin);

@@ -19,9 +19,10 @@ constexpr ColourClass kColourClassTable[5] = {
 constexpr int32_t kDefaultStarColour = Rgb(255, 255, 255);
 
 int32_t ColourForColourIndex(int32_t colourIndex);
-// Right ascension in degrees to whole arc seconds, folded once into 0..1296000.
-int32_t RaDegreesToArcsec(double raDegrees);
-int32_t DecDegreesToArcsec(double decDegrees);
+// A record's right ascension (Real48 degrees) in whole arc seconds, halves to
+// even, folded once into 0..1296000; and its declination, not folded.
+int32_t RaArcsecOfReal48(const uint8_t raDegrees[6]);
+int32_t DecArcsecOfReal48(const uint8_t decDegrees[6]);
 
 bool InitCatalog(Plugin& plugin);
 void FreeCatalog(Plugin& plugin);

@@ -16,11 +16,22 @@ public:
         LARGE_INTEGER size;
         return GetFileSizeEx(handle_.Get(), &size) ? int64_t(size.QuadPart) : 0;
     }
-    // Positioned, then read sequentially until `count` bytes or the end.
+    // Positioned, then read sequentially until `count` bytes or the end. The
+    // file pointer is moved only when the caller asks for another place than
+    // where the last read ended: a pass over the file makes one plain
+    // ReadFile per block, which costs far less than a seek or a positioned
+    // (OVERLAPPED) read each time, under Wine above all.
     size_t ReadAt(int64_t offset, void* buffer, size_t count) override {
-        LARGE_INTEGER position;
-        position.QuadPart = offset;
-        if (offset < 0 || !SetFilePointerEx(handle_.Get(), position, nullptr, FILE_BEGIN)) return 0;
+        if (offset < 0) return 0;
+        if (offset != position_) {
+            LARGE_INTEGER target;
+            target.QuadPart = offset;
+            if (!SetFilePointerEx(handle_.Get(), target, nullptr, FILE_BEGIN)) {
+                position_ = -1;  // unknown: seek again next time
+                return 0;
+            }
+            position_ = offset;
+        }
         size_t done = 0;
         while (done < count) {
             DWORD chunk = 0;
@@ -30,11 +41,13 @@ public:
                 break;
             done += chunk;
         }
+        position_ += int64_t(done);
         return done;
     }
 
 private:
     KernelHandle handle_;
+    int64_t position_ = 0;  // where the file pointer stands, -1 when unknown
 };
 
 // Members are released in reverse order: the view, the mapping, the file.

@@ -2,6 +2,7 @@
 // every way the data files can fail.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "CatalogFixture.h"
@@ -75,8 +76,29 @@ TEST(RightAscensionRounding, HalvesToEvenAndOneFoldIntoTheCircle) {
     };
     for (const RaCase& c : cases) {
         // Through the file's own six-byte real, as the load sees it.
-        EXPECT_EQ(RaDegreesToArcsec(DecodeReal48(EncodeReal48(c.degrees))), c.arcsec) << c.degrees;
+        EXPECT_EQ(RaArcsecOfReal48(EncodeReal48(c.degrees).data()), c.arcsec) << c.degrees;
     }
+}
+
+// The loader rounds in integers; it must agree with rounding the exact double
+// product halves-to-even, for every exponent that can reach the result.
+TEST(ArcsecRounding, AgreesWithTheDoubleProduct) {
+    uint32_t state = 12345;
+    auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+    for (int i = 0; i < 200000; ++i) {
+        uint8_t bytes[6];
+        for (uint8_t& b : bytes) b = uint8_t(next() >> 24);
+        bytes[0] = uint8_t(100 + next() % 80);  // from 2^-29 to 2^21
+        if (i % 7 == 0) bytes[1] = bytes[2] = bytes[3] = 0;  // many exact halves
+        const double product = DecodeReal48(bytes) * 3600.0;
+        const double clamped = product > 2e9 ? 2e9 : (product < -2e9 ? -2e9 : product);
+        ASSERT_EQ(RoundedProductOfReal48(bytes, 3600), int32_t(std::nearbyint(clamped)))
+            << DecodeReal48(bytes);
+    }
+    const Real48 zero = {0, 0x12, 0x34, 0x56, 0x78, 0x9A};
+    EXPECT_EQ(RoundedProductOfReal48(zero.data(), 3600), 0);
+    EXPECT_EQ(DecArcsecOfReal48(EncodeReal48(-90).data()), -324000);
+    EXPECT_EQ(DecArcsecOfReal48(EncodeReal48(1e30).data()), 2000000000);
 }
 
 TEST(ColourClasses, FollowTheThresholds) {

@@ -1,32 +1,109 @@
 // The chart services: projection, symbols, colours, text and the drawing
-// device. For now the host has no chart: nothing is on it and nothing is
-// drawn.
+// device. They draw on the canvas that the chart command has set up
+// (ChartHost.h); without one, text is only measured and symbols go nowhere.
 #include <windows.h>
 
+#include <cstring>
+
+#include "host/ChartHost.h"
+#include "host/HostContext.h"
 #include "plugin/HostExports.h"
+
+namespace {
+
+// GDI objects made for one drawing call and deleted after it.
+class GdiObject {
+public:
+    explicit GdiObject(HGDIOBJ object) : object_(object) {}
+    ~GdiObject() {
+        if (object_) DeleteObject(object_);
+    }
+    GdiObject(const GdiObject&) = delete;
+    GdiObject& operator=(const GdiObject&) = delete;
+    HGDIOBJ Get() const { return object_; }
+
+private:
+    HGDIOBJ object_;
+};
+
+bool ProjectAndStore(double raDeg, double decDeg, int32_t* x, int32_t* y) {
+    int32_t px = 0, py = 0;
+    if (!TheChartHost().projection.Project(raDeg, decDeg, px, py)) return false;
+    // Off-chart positions leave the caller's variables alone.
+    if (x) *x = px;
+    if (y) *y = py;
+    return true;
+}
+
+}  // namespace
 
 BSC_HOST_API bool BSC_STDCALL RaDecToXY(double raDegrees, double decDegrees, int32_t* x,
                                         int32_t* y) {
-    return false;
+    return ProjectAndStore(raDegrees, decDegrees, x, y);
 }
 
 BSC_HOST_API bool BSC_STDCALL QuickRaDecToXY(int32_t raArcmin, int32_t decArcmin, int32_t* x,
                                              int32_t* y) {
-    return false;
+    return ProjectAndStore(raArcmin / 60.0, decArcmin / 60.0, x, y);
 }
 
 BSC_HOST_API void BSC_STDCALL GetSymbolSize(int32_t sizeCode, int32_t* width, int32_t* height) {
-    if (width) *width = 0;
-    if (height) *height = 0;
+    const int32_t diameter = SymbolDiameterPx(sizeCode);
+    if (width) *width = diameter;
+    if (height) *height = diameter;
 }
 
-BSC_HOST_API void BSC_STDCALL DrawSymbol(int32_t sizeCode, int32_t x, int32_t y, int32_t colour) {}
+BSC_HOST_API void BSC_STDCALL DrawSymbol(int32_t sizeCode, int32_t x, int32_t y, int32_t colour) {
+    ChartHost& host = TheChartHost();
+    DrawnStar star;
+    star.sizeCode = sizeCode;
+    star.x = x;
+    star.y = y;
+    star.colour = COLORREF(colour) & 0xFFFFFF;
+    host.drawn.push_back(star);
+    if (!host.canvas) return;
 
-BSC_HOST_API void BSC_STDCALL SetDrawColor(int32_t slot, int32_t colour) {}
+    const HDC dc = host.canvas->Dc();
+    const int32_t diameter = SymbolDiameterPx(sizeCode);
+    if (diameter == 1) {
+        SetPixel(dc, x, y, star.colour);
+        return;
+    }
+    GdiObject brush(CreateSolidBrush(star.colour));
+    GdiObject pen(CreatePen(PS_SOLID, 1, star.colour));
+    const HGDIOBJ oldBrush = SelectObject(dc, brush.Get());
+    const HGDIOBJ oldPen = SelectObject(dc, pen.Get());
+    Ellipse(dc, x, y, x + diameter, y + diameter);
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+}
+
+BSC_HOST_API void BSC_STDCALL SetDrawColor(int32_t slot, int32_t colour) {
+    if (slot < 0 || slot >= kDrawColourSlots) return;
+    TheChartHost().drawColours[slot] = COLORREF(colour) & 0xFFFFFF;
+}
 
 BSC_HOST_API int32_t BSC_STDCALL DrawString(const char* text, int32_t x, int32_t y, int32_t mode) {
-    return 0;
+    if (!text) return 0;
+    ChartHost& host = TheChartHost();
+    const bool draw = mode == 1 && host.canvas;
+    const HDC dc = host.TextDc();
+    if (draw) SetTextColor(dc, host.drawColours[kTextColourSlot]);
+    const int32_t width =
+        LayOutLabel(dc, host.Fonts(), text, x, y, draw, draw ? &host.missingGlyphs : nullptr);
+    // A drawn label belongs to the symbol drawn just before it.
+    if (mode == 1 && !host.drawn.empty() && !host.drawn.back().labelled) {
+        DrawnStar& star = host.drawn.back();
+        star.labelled = true;
+        star.label = text;
+        star.labelX = x;
+        star.labelY = y;
+        star.labelWidth = width;
+    }
+    return width;
 }
 
 // Not declared in HostExports.h: the plug-in finds it with GetProcAddress.
-extern "C" __declspec(dllexport) int32_t BSC_STDCALL GetDrawDeviceBitDepth() { return 24; }
+extern "C" __declspec(dllexport) int32_t BSC_STDCALL GetDrawDeviceBitDepth() {
+    return TheChartHost().deviceBitDepth;
+}

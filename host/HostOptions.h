@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "host/ChartOptions.h"
+
 struct HostOptions {
     std::string versionText = "5.10";
     std::string iniPath = "Tavorlin.ini";  // relative to the current directory
@@ -11,6 +13,11 @@ struct HostOptions {
     bool constellations = true;            // false: no "CNAME" catalogue
     bool withoutBitDepth = false;          // hide the GetDrawDeviceBitDepth export
     bool answerMessageBoxes = false;       // press OK on every message box, print it
+    std::string mainWindowTitle = "Tavorlin";  // a test gives each run its own
+    ChartOptions chart;                    // chart, detail: sky, picture, parameters
+    double latitudeDegrees = 51.4769;      // rising/setting observer: Greenwich by default
+    double longitudeEastDegrees = 0.0;
+    double utcOffsetHours = 0.0;           // rising/setting times in this zone
     bool help = false;
     std::vector<std::string> command;      // command name, then its arguments
 };

@@ -1,5 +1,112 @@
-// The host's rising/setting dialog. For now it opens nothing.
+// The host's rising/setting dialog. A console host has no window to show:
+// the "dialog" reads the star's place through the plug-in's callback, as the
+// real dialog does, and prints what it would display.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "host/HostContext.h"
+#include "host/HostOutput.h"
+#include "host/RiseSetDialog.h"
 #include "plugin/HostExports.h"
 
+namespace {
+
+constexpr double kGreenwichLatitudeDegrees = 51.4769;
+
+struct DialogState {
+    RiseSetDialogSetup setup;
+    int32_t openings = 0;
+};
+
+DialogState& TheDialog() {
+    static DialogState state = [] {
+        DialogState initial;
+        initial.setup.observer.latitudeDegrees = kGreenwichLatitudeDegrees;
+        return initial;
+    }();
+    return state;
+}
+
+std::string Number(double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+std::string DoubleBits(double value) {
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    char text[20];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(bits));
+    return text;
+}
+
+// "HH:MM", rounded to the minute; 23:59:40 shows as 00:00.
+std::string ClockTime(double hours) {
+    const long minutes = std::lround(hours * 60.0) % (24 * 60);
+    char text[8];
+    std::snprintf(text, sizeof text, "%02ld:%02ld", minutes / 60, minutes % 60);
+    return text;
+}
+
+void PrintTime(const char* label, double hours) {
+    PrintField(label, ClockTime(hours));
+    PrintField((std::string(label) + "-hours").c_str(), Number(hours));
+}
+
+}  // namespace
+
+void SetUpRiseSetDialog(const RiseSetDialogSetup& setup) { TheDialog().setup = setup; }
+
+int32_t RiseSetDialogOpenings() { return TheDialog().openings; }
+
 BSC_HOST_API void BSC_STDCALL ShowRiseSettDialog(double altitudeDegrees, double riseSetValue,
-                                                 RiseSetPositionCallbackFn callback) {}
+                                                 RiseSetPositionCallbackFn callback) {
+    DialogState& dialog = TheDialog();
+    ++dialog.openings;
+    PrintField("rise-set-dialog", "opened");
+    PrintField("altitude", Number(altitudeDegrees));
+    PrintField("altitude-bits", DoubleBits(altitudeDegrees));
+    PrintField("rise-set-value", Number(riseSetValue));
+    if (!callback) {
+        PrintField("position", "no callback");
+        return;
+    }
+    // The first 8 bytes of the callback's arguments mean nothing to it.
+    double raDegrees = 0.0, decDegrees = 0.0;
+    callback(0.0, &raDegrees, &decDegrees);
+    PrintField("ra", Number(raDegrees));
+    PrintField("dec", Number(decDegrees));
+
+    // The chart's calendar day in the observer's zone.
+    const RiseSetDialogSetup& setup = dialog.setup;
+    const double dateMjd = std::floor(TheHostContext().commonParams.chartMjd);
+    int32_t year = 0, month = 0, day = 0;
+    DateForMjd(dateMjd, &year, &month, &day);
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", int(year), int(month), int(day));
+    PrintField("date", date);
+    PrintField("latitude", Number(setup.observer.latitudeDegrees));
+    PrintField("longitude", Number(setup.observer.longitudeEastDegrees));
+    PrintField("utc-offset", Number(setup.utcOffsetHours));
+
+    const RiseSetTimes times =
+        ComputeRiseSetTimes(dateMjd - setup.utcOffsetHours / 24.0, setup.observer, raDegrees,
+                            decDegrees, altitudeDegrees);
+    PrintTime("transit", times.transitHours);
+    switch (times.kind) {
+    case RiseSetKind::RisesAndSets:
+        PrintField("rise-set", "rises and sets");
+        PrintTime("rise", times.riseHours);
+        PrintTime("set", times.setHours);
+        break;
+    case RiseSetKind::AlwaysAbove:
+        PrintField("rise-set", "always above");
+        break;
+    case RiseSetKind::NeverRises:
+        PrintField("rise-set", "never rises");
+        break;
+    }
+    std::fflush(stdout);
+}

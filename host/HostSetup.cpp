@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "host/ChartHost.h"
 #include "host/HostCatalogues.h"
 #include "host/HostContext.h"
 #include "host/StarNames.h"
@@ -26,6 +27,8 @@ void SetUpHost(const HostOptions& options) {
     HostContext& context = TheHostContext();
     context.versionText = options.versionText;
     context.iniPath = AbsolutePath(options.iniPath);
+    context.commonParams = ChartCommonParams(options.chart);
+    SetUpChartHost(options.chart);
     context.catalogues.clear();
     if (options.constellations)
         context.catalogues.push_back(ConstellationCatalogue(HostIsRussian(context)));

@@ -13,6 +13,7 @@
 #include "host/ExportHiding.h"
 #include "host/HostCommands.h"
 #include "host/HostSetup.h"
+#include "host/MainWindow.h"
 #include "host/MessageBoxWatcher.h"
 
 namespace {
@@ -55,6 +56,8 @@ int Run(int argc, char** argv) {
 
     if (options.answerMessageBoxes) StartMessageBoxWatcher();
 
+    // Shown for the plug-in's dialogs, which look for it; outlives the plug-in.
+    const std::unique_ptr<MainWindow> mainWindow = OpenMainWindowFor(options, command->name);
     CommandContext context(options, std::move(arguments));
     return command->run(context);
 }

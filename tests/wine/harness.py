@@ -90,13 +90,18 @@ def objdump():
     return os.environ.get("BSC5P_OBJDUMP") or "i686-w64-mingw32-objdump"
 
 
-def wine_prefix():
-    return build_dir() / "wineprefix"
+def wine_prefix(locale=ENGLISH):
+    """The prefix for runs in `locale`: one per locale, because Wine keeps the
+    locale's settings (the decimal separator among them) in the prefix's
+    registry, and runs in two locales sharing a prefix rewrite each other's."""
+    if locale == ENGLISH:
+        return build_dir() / "wineprefix"
+    return build_dir() / ("wineprefix-" + locale.split(".")[0])
 
 
 def wine_environment(locale=ENGLISH):
     env = dict(os.environ)
-    env["WINEPREFIX"] = str(wine_prefix())
+    env["WINEPREFIX"] = str(wine_prefix(locale))
     env["WINEDEBUG"] = "-all"
     # No Mono or Gecko installer dialogs.
     env["WINEDLLOVERRIDES"] = "mscoree,mshtml="
@@ -112,9 +117,9 @@ def _run_wine_tool(args, env, timeout=600):
                            + result.stdout.decode("utf-8", "replace"))
 
 
-def ensure_prefix():
+def ensure_prefix(locale=ENGLISH):
     """Creates the Wine prefix once; safe when several tests start together."""
-    prefix = wine_prefix()
+    prefix = wine_prefix(locale)
     if (prefix / _PREFIX_READY_MARK).exists():
         return
     prefix.parent.mkdir(parents=True, exist_ok=True)
@@ -124,7 +129,7 @@ def ensure_prefix():
             return
         # A prefix without the mark was left half made: start over.
         shutil.rmtree(prefix, ignore_errors=True)
-        env = wine_environment()
+        env = wine_environment(locale)
         _run_wine_tool(["wineboot", "-i"], env)
         _run_wine_tool(["wineserver", "-w"], env)
         # A crashing host must end with its exit code, not wait in a dialog.
@@ -215,9 +220,21 @@ class WineHost:
         command = ["wine", "Tavorlin.exe", *args]
         if display and not os.environ.get("DISPLAY"):
             command = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", *command]
+        if not display:
+            return self._run(command, locale, timeout)
+        # Runs that show windows take turns on the display: the plug-in's
+        # message box is owned by the top window of the whole desktop, which
+        # would otherwise be another run's box, and closing that one would
+        # take this one with it.
+        with open(build_dir() / "wine-display.lock", "w") as lock:
+            fcntl.flock(lock, fcntl.LOCK_EX)
+            return self._run(command, locale, timeout)
+
+    def _run(self, command, locale, timeout):
         # Output goes to files, not pipes: a wineserver started by this run
         # inherits the handles and lingers, and reading a pipe to its end
         # would wait for it.
+        ensure_prefix(locale)
         with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
             process = subprocess.Popen(command, cwd=self.folder, env=wine_environment(locale),
                                        stdout=out, stderr=err, start_new_session=True)
@@ -265,7 +282,8 @@ def main():
 
 if __name__ == "__main__":
     if sys.argv[1:] == ["--init-prefix"]:
-        ensure_prefix()
-        print(f"Wine prefix ready: {wine_prefix()}")
+        for locale in (ENGLISH, RUSSIAN):
+            ensure_prefix(locale)
+            print(f"Wine prefix ready: {wine_prefix(locale)}")
     else:
         sys.exit("usage: harness.py --init-prefix")

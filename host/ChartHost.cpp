@@ -1,0 +1,47 @@
+#include "host/ChartHost.h"
+
+#include <stdexcept>
+
+#include "host/HostContext.h"
+
+namespace {
+
+constexpr int32_t kLargestSizeCode = 50;
+
+}  // namespace
+
+ChartHost& TheChartHost() {
+    static ChartHost host;
+    return host;
+}
+
+HDC ChartHost::TextDc() {
+    if (canvas) return canvas->Dc();
+    if (!measuringDc_) measuringDc_ = CreateCompatibleDC(nullptr);
+    if (!measuringDc_) throw std::runtime_error("CreateCompatibleDC failed");
+    return measuringDc_;
+}
+
+const ChartFonts& ChartHost::Fonts() {
+    const int32_t height = TheHostContext().commonParams.labelFontHeight;
+    if (!fonts_ || fonts_->HeightPx() != (height < 1 ? 1 : height))
+        fonts_ = std::make_unique<ChartFonts>(height);
+    return *fonts_;
+}
+
+void SetUpChartHost(const ChartOptions& chart) {
+    ChartHost& host = TheChartHost();
+    host.projection.centreRaDeg = chart.centreRaDeg;
+    host.projection.centreDecDeg = chart.centreDecDeg;
+    host.projection.fieldDeg = chart.fieldDeg;
+    host.projection.widthPx = chart.widthPx;
+    host.projection.heightPx = chart.heightPx;
+    host.deviceBitDepth = chart.oneBitDevice ? 1 : 24;
+    for (COLORREF& colour : host.drawColours) colour = COLORREF(chart.defaultColour);
+}
+
+int32_t SymbolDiameterPx(int32_t sizeCode) {
+    if (sizeCode < 0) sizeCode = 0;
+    if (sizeCode > kLargestSizeCode) sizeCode = kLargestSizeCode;
+    return 2 * sizeCode + 1;
+}

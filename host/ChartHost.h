@@ -1,0 +1,54 @@
+#pragma once
+// The state behind the host's chart services (HostChart.cpp): the
+// projection, the picture being drawn on, the draw colours, the label fonts,
+// and a log of what the plug-in drew, so commands can report it.
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/ChartCanvas.h"
+#include "host/ChartOptions.h"
+#include "host/ChartProjection.h"
+#include "host/ChartText.h"
+
+// One DrawSymbol call, and the label drawn right after it, if any.
+struct DrawnStar {
+    int32_t sizeCode = 0;
+    int32_t x = 0, y = 0;  // top-left corner of the symbol box
+    COLORREF colour = 0;
+    bool labelled = false;
+    std::string label;
+    int32_t labelX = 0, labelY = 0, labelWidth = 0;
+};
+
+constexpr int32_t kDrawColourSlots = 8;
+constexpr int32_t kTextColourSlot = 2;
+
+struct ChartHost {
+    StereographicProjection projection;
+    int32_t deviceBitDepth = 24;
+    ChartCanvas* canvas = nullptr;  // null: DrawString only measures
+    COLORREF drawColours[kDrawColourSlots] = {};
+    std::vector<DrawnStar> drawn;  // cleared by the command before each drawing
+    int32_t missingGlyphs = 0;     // characters drawn without a glyph in their font
+
+    // The DC that text is laid out on: the canvas, or one for measuring.
+    HDC TextDc();
+    // Fonts for the label height of the current chart parameters.
+    const ChartFonts& Fonts();
+
+private:
+    std::unique_ptr<ChartFonts> fonts_;
+    HDC measuringDc_ = nullptr;  // lives as long as the process
+};
+
+ChartHost& TheChartHost();
+
+// Projection and device from the options; called before any command runs.
+void SetUpChartHost(const ChartOptions& chart);
+
+// Pixel diameter of the disc drawn for a symbol size code: 2k + 1.
+int32_t SymbolDiameterPx(int32_t sizeCode);

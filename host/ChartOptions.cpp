@@ -1,0 +1,236 @@
+#include "host/ChartOptions.h"
+
+#include <windows.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "host/HostOptions.h"
+
+namespace {
+
+struct Region {
+    const char* name;
+    double centreRaDeg;
+    double centreDecDeg;
+    double fieldDeg;
+};
+
+// Named parts of the sky for --region: centre and a field that frames them.
+const Region kRegions[] = {
+    {"orion", 83.5, 0.0, 36.0},
+    {"ursa-major", 170.0, 54.0, 50.0},
+    {"cassiopeia", 15.0, 61.0, 36.0},
+    {"scorpius", 252.0, -32.0, 40.0},
+    {"crux", 188.0, -60.0, 30.0},
+    {"pleiades", 56.8, 24.1, 5.0},
+};
+
+struct OptionHelp {
+    const char* name;
+    const char* argument;
+    const char* summary;
+};
+
+const OptionHelp kChartOptionHelp[] = {
+    {"--region", "NAME", "part of the sky: orion (default), ursa-major, cassiopeia, scorpius,"
+                         " crux, pleiades"},
+    {"--centre", "RA DEC", "chart centre in degrees (instead of --region)"},
+    {"--field", "DEGREES", "field of view across the chart's width (default: the region's)"},
+    {"--size", "WxH", "chart size in pixels (default 800x600)"},
+    {"--date", "YYYY-MM-DD", "chart date for proper motion (default today)"},
+    {"--limit-magnitude", "M", "faintest star drawn (default 6.00)"},
+    {"--label-magnitude", "M", "faintest star labelled (default 3.50)"},
+    {"--max-symbol", "N", "largest symbol size code (default 10)"},
+    {"--font-height", "PIXELS", "label font height (default 12)"},
+    {"--names", "on|off", "proper names in the labels (default on)"},
+    {"--star-colours", "on|off", "store the plug-in's star-colour setting before loading"},
+    {"--default-colour", "RRGGBB", "labels and uncoloured symbols (default ffffff)"},
+    {"--catalogue-hidden", "", "tell the plug-in its catalogue is not shown"},
+    {"--one-bit-device", "", "GetDrawDeviceBitDepth answers 1 (a monochrome device)"},
+    {"--no-grid", "", "no RA/Dec lines under the stars"},
+    {"--font-file", "PATH", "a font file for the labels, e.g. a Symbol font (repeatable)"},
+    {"--out", "PATH", "PNG file of chart and detail (default chart.png)"},
+    {"--list-stars", "", "chart, detail: one line per star drawn"},
+    {"--object-rect", "INDEX", "chart, detail: print GetObjectRect of star INDEX (repeatable)"},
+};
+
+double NumberValue(const std::string& option, const std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(value))
+        throw UsageError(option + " needs a number, not " + text);
+    return value;
+}
+
+int32_t IntegerValue(const std::string& option, const std::string& text, int32_t low,
+                     int32_t high) {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno == ERANGE || value < low || value > high)
+        throw UsageError(option + " needs a whole number from " + std::to_string(low) + " to " +
+                         std::to_string(high) + ", not " + text);
+    return int32_t(value);
+}
+
+// A magnitude such as "6.00" in hundredths.
+int32_t MagnitudeValue(const std::string& option, const std::string& text) {
+    const double magnitude = NumberValue(option, text);
+    if (magnitude < -30 || magnitude > 30) throw UsageError(option + " out of range: " + text);
+    return int32_t(std::lround(magnitude * 100));
+}
+
+bool SwitchValue(const std::string& option, const std::string& text) {
+    if (text == "on") return true;
+    if (text == "off") return false;
+    throw UsageError(option + " needs on or off, not " + text);
+}
+
+// "RRGGBB" as a Windows RGB value (red in the low byte).
+int32_t ColourValue(const std::string& option, const std::string& text) {
+    char* end = nullptr;
+    const unsigned long rgb = std::strtoul(text.c_str(), &end, 16);
+    if (text.size() != 6 || *end != '\0') throw UsageError(option + " needs RRGGBB, not " + text);
+    return int32_t(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
+}
+
+void SizeValue(const std::string& option, const std::string& text, ChartOptions& chart) {
+    const size_t cross = text.find('x');
+    if (cross == std::string::npos) throw UsageError(option + " needs WxH, not " + text);
+    chart.widthPx = IntegerValue(option, text.substr(0, cross), 16, 8192);
+    chart.heightPx = IntegerValue(option, text.substr(cross + 1), 16, 8192);
+}
+
+void RegionValue(const std::string& option, const std::string& text, ChartOptions& chart) {
+    for (const Region& region : kRegions) {
+        if (text == region.name) {
+            chart.regionName = region.name;
+            chart.centreRaDeg = region.centreRaDeg;
+            chart.centreDecDeg = region.centreDecDeg;
+            if (!chart.fieldGiven) chart.fieldDeg = region.fieldDeg;
+            return;
+        }
+    }
+    throw UsageError("unknown region " + text);
+}
+
+// Days from the civil calendar (proleptic Gregorian) to the Julian day
+// number at noon of that date.
+int64_t JulianDayNumber(int year, int month, int day) {
+    const int a = (14 - month) / 12;
+    const int64_t y = int64_t(year) + 4800 - a;
+    const int m = month + 12 * a - 3;
+    return day + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045;
+}
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+}  // namespace
+
+bool ParseChartOption(const std::string& option, const std::function<std::string()>& nextValue,
+                      ChartOptions& chart) {
+    if (option == "--region") {
+        RegionValue(option, nextValue(), chart);
+    } else if (option == "--centre") {
+        const double ra = NumberValue(option, nextValue());
+        const double dec = NumberValue(option, nextValue());
+        if (ra < 0 || ra >= 360 || dec < -90 || dec > 90)
+            throw UsageError("--centre needs RA in [0, 360) and Dec in [-90, 90]");
+        chart.regionName.clear();
+        chart.centreRaDeg = ra;
+        chart.centreDecDeg = dec;
+    } else if (option == "--field") {
+        chart.fieldDeg = NumberValue(option, nextValue());
+        chart.fieldGiven = true;
+        if (chart.fieldDeg <= 0 || chart.fieldDeg > 300)
+            throw UsageError("--field needs degrees above 0 and at most 300");
+    } else if (option == "--size") {
+        SizeValue(option, nextValue(), chart);
+    } else if (option == "--date") {
+        chart.date = nextValue();
+        ModifiedJulianDate(chart.date);  // checks it
+    } else if (option == "--limit-magnitude") {
+        chart.limitMagnitude = MagnitudeValue(option, nextValue());
+    } else if (option == "--label-magnitude") {
+        chart.labelMagnitude = MagnitudeValue(option, nextValue());
+    } else if (option == "--max-symbol") {
+        chart.maxSymbolSize = IntegerValue(option, nextValue(), 1, 40);
+    } else if (option == "--font-height") {
+        chart.labelFontHeight = IntegerValue(option, nextValue(), 4, 200);
+    } else if (option == "--names") {
+        chart.starNames = SwitchValue(option, nextValue());
+    } else if (option == "--star-colours") {
+        chart.starColours = SwitchValue(option, nextValue()) ? 1 : 0;
+    } else if (option == "--default-colour") {
+        chart.defaultColour = ColourValue(option, nextValue());
+    } else if (option == "--catalogue-hidden") {
+        chart.catalogueShown = false;
+    } else if (option == "--one-bit-device") {
+        chart.oneBitDevice = true;
+    } else if (option == "--no-grid") {
+        chart.grid = false;
+    } else if (option == "--font-file") {
+        chart.fontFiles.push_back(nextValue());
+    } else if (option == "--out") {
+        chart.outPath = nextValue();
+    } else if (option == "--list-stars") {
+        chart.listStars = true;
+    } else if (option == "--object-rect") {
+        chart.objectRects.push_back(IntegerValue(option, nextValue(), INT32_MIN, INT32_MAX));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void PrintChartOptionsHelp() {
+    for (const OptionHelp& option : kChartOptionHelp) {
+        std::string left = std::string(option.name) +
+                           (option.argument[0] ? std::string(" ") + option.argument : "");
+        std::printf("  %-26s %s\n", left.c_str(), option.summary);
+    }
+}
+
+double ModifiedJulianDate(const std::string& isoDate) {
+    int year = 0, month = 0, day = 0;
+    char extra = 0;
+    if (isoDate.size() != 10 || isoDate[4] != '-' || isoDate[7] != '-' ||
+        std::sscanf(isoDate.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &extra) != 3)
+        throw UsageError("a date is YYYY-MM-DD, not " + isoDate);
+    static const int kDaysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12 || day < 1 ||
+        day > kDaysInMonth[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0))
+        throw UsageError("no such date: " + isoDate);
+    // The Julian day number counts from noon; the MJD from the midnight after.
+    return double(JulianDayNumber(year, month, day) - 2400001);
+}
+
+std::string TodayIsoDate() {
+    SYSTEMTIME now;
+    GetSystemTime(&now);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04u-%02u-%02u", unsigned(now.wYear), unsigned(now.wMonth),
+                  unsigned(now.wDay));
+    return text;
+}
+
+std::string ChartIsoDate(const ChartOptions& chart) {
+    return chart.date.empty() ? TodayIsoDate() : chart.date;
+}
+
+CommonParams ChartCommonParams(const ChartOptions& chart) {
+    CommonParams params = {};
+    params.catalogShown = chart.catalogueShown ? 1 : 0;
+    params.limitMagnitude = chart.limitMagnitude;
+    params.labelMagnitude = chart.labelMagnitude;
+    params.maxSymbolSize = chart.maxSymbolSize;
+    params.labelFontHeight = chart.labelFontHeight;
+    params.showStarNames = chart.starNames ? 1 : 0;
+    params.defaultColour = chart.defaultColour;
+    params.chartMjd = ModifiedJulianDate(ChartIsoDate(chart));
+    return params;
+}

@@ -1,0 +1,204 @@
+#include "host/ChartSession.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include "host/ChartDecorations.h"
+#include "host/ChartHost.h"
+#include "host/HostOutput.h"
+#include "plugin/HostExports.h"
+
+namespace {
+
+// The callbacks carry no context of their own: they reach the session's
+// runs through this, set only while a pass or a drawing is in progress.
+std::vector<IndexRun>* g_runsBeingRecorded = nullptr;
+const std::vector<IndexRun>* g_rangesToDraw = nullptr;
+size_t g_nextRange = 0;
+
+void BSC_STDCALL RecordRun(int32_t first, int32_t last) {
+    if (g_runsBeingRecorded) g_runsBeingRecorded->push_back({first, last});
+}
+
+uint8_t BSC_STDCALL HandOutRange(int32_t* first, int32_t* last) {
+    if (!g_rangesToDraw || g_nextRange >= g_rangesToDraw->size() || !first || !last) return 0;
+    const IndexRun& run = (*g_rangesToDraw)[g_nextRange++];
+    *first = run.first;
+    *last = run.last;
+    return 1;
+}
+
+// Sets and clears a callback's context around one export call.
+class RecordingRuns {
+public:
+    explicit RecordingRuns(std::vector<IndexRun>& runs) {
+        runs.clear();
+        g_runsBeingRecorded = &runs;
+    }
+    ~RecordingRuns() { g_runsBeingRecorded = nullptr; }
+};
+
+class HandingOutRanges {
+public:
+    explicit HandingOutRanges(const std::vector<IndexRun>& runs) {
+        g_rangesToDraw = &runs;
+        g_nextRange = 0;
+    }
+    ~HandingOutRanges() { g_rangesToDraw = nullptr; }
+};
+
+std::string Joined(std::initializer_list<long long> numbers) {
+    std::string text;
+    for (long long number : numbers) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(number);
+    }
+    return text;
+}
+
+std::string RectText(const PixelRect& rect) {
+    return Joined({rect.left, rect.top, rect.right, rect.bottom});
+}
+
+}  // namespace
+
+std::string ColourText(uint32_t colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02x%02x%02x", unsigned(colour & 0xFF),
+                  unsigned((colour >> 8) & 0xFF), unsigned((colour >> 16) & 0xFF));
+    return text;
+}
+
+ChartSession::ChartSession(CommandContext& context) : chart_(context.options.chart) {
+    PluginLibrary& plugin = context.Plugin();
+    auto initCatalog = plugin.Export<InitCatalogFn>("InitCatalog");
+    getCatalogObject_ = plugin.Export<GetCatalogObjectFn>("GetCatalogObject");
+    calculate_ = plugin.Export<CalculateFn>("Calculate");
+    detailCalculate_ = plugin.Export<DetailCalculateFn>("DetailCalculate");
+    drawAll_ = plugin.Export<DrawAllFn>("DrawAll");
+    detailBeginDraw_ = plugin.Export<DetailBeginDrawFn>("DetailBeginDraw");
+    drawObject_ = plugin.Export<DrawObjectFn>("DrawObject");
+    detailEndDraw_ = plugin.Export<DetailEndDrawFn>("DetailEndDraw");
+    getObjectRect_ = plugin.Export<GetObjectRectFn>("GetObjectRect");
+    freeCatalog_ = plugin.Export<FreeCatalogFn>("FreeCatalog");
+
+    // Labels are measured in the pass already.
+    RegisterLabelFonts(chart_.fontFiles);
+    // The plug-in reads its star-colour setting when it loads the catalogue.
+    if (chart_.starColours >= 0)
+        SaveIniString("BSC Color", "StarColorsEnable", chart_.starColours ? "1" : "0");
+    if (!initCatalog())
+        throw std::runtime_error(
+            "InitCatalog failed: the catalogue could not be loaded (STARSA.DAT and STARSB.DAT"
+            " must be in the current folder)");
+
+    try {
+        canvas_ = std::make_unique<ChartCanvas>(chart_.widthPx, chart_.heightPx, kSkyBackground);
+    } catch (...) {
+        freeCatalog_();
+        throw;
+    }
+    TheChartHost().canvas = canvas_.get();
+}
+
+ChartSession::~ChartSession() {
+    TheChartHost().canvas = nullptr;
+    freeCatalog_();
+}
+
+void ChartSession::Calculate() {
+    RecordingRuns recording(runs_);
+    calculate_(RecordRun);
+}
+
+void ChartSession::DetailCalculate(double raFrom, double raTo, double decFrom, double decTo) {
+    RecordingRuns recording(runs_);
+    detailCalculate_(raFrom, raTo, decFrom, decTo, 0, 0, 0, 0, RecordRun);
+}
+
+void ChartSession::DrawAll() {
+    TheChartHost().drawn.clear();
+    TheChartHost().missingGlyphs = 0;
+    HandingOutRanges ranges(runs_);
+    drawAll_(canvas_->Dc(), 0, 0, canvas_->Width(), canvas_->Height(), HandOutRange);
+}
+
+int32_t ChartSession::DrawDetail() {
+    TheChartHost().drawn.clear();
+    TheChartHost().missingGlyphs = 0;
+    const HDC dc = canvas_->Dc();
+    detailBeginDraw_(dc, 0, 0, 0, 0);
+    int32_t drawnTrue = 0;
+    for (const IndexRun& run : runs_)
+        for (int32_t index = run.first; index <= run.last; ++index)
+            if (drawObject_(dc, 0, 0, canvas_->Width(), canvas_->Height(), index)) ++drawnTrue;
+    detailEndDraw_();
+    return drawnTrue;
+}
+
+void ChartSession::DrawBackground(const std::string& caption) {
+    if (chart_.grid) DrawGrid(*canvas_, TheChartHost().projection);
+    DrawCaption(*canvas_, caption);
+}
+
+void ChartSession::WritePicture() {
+    WritePng(*canvas_, chart_.outPath);
+    char full[MAX_PATH * 2] = {};
+    const DWORD length = GetFullPathNameA(chart_.outPath.c_str(), sizeof full, full, nullptr);
+    PrintField("png", length > 0 && length < sizeof full ? std::string(full) : chart_.outPath);
+}
+
+int32_t ChartSession::StarsInRuns() const {
+    int32_t count = 0;
+    for (const IndexRun& run : runs_)
+        if (run.last >= run.first) count += run.last - run.first + 1;
+    return count;
+}
+
+void ChartSession::PrintResults() {
+    const ChartHost& host = TheChartHost();
+    PrintField("stars-shown", std::to_string(StarsInRuns()));
+    PrintField("symbols-drawn", std::to_string(host.drawn.size()));
+    PrintField("missing-glyphs", std::to_string(host.missingGlyphs));
+    PrintField("runs", std::to_string(runs_.size()));
+    for (const IndexRun& run : runs_) PrintField("run", Joined({run.first, run.last}));
+
+    if (chart_.listStars) {
+        // The plug-in draws the stars of the runs in order, one symbol each,
+        // so the n-th symbol drawn is the n-th star of the runs.
+        size_t drawnAt = 0;
+        for (const IndexRun& run : runs_) {
+            for (int32_t index = run.first; index <= run.last; ++index, ++drawnAt) {
+                CatalogObject object = {};
+                object.fullDetail = 0;
+                const int32_t hr =
+                    getCatalogObject_(index, &object, sizeof object) > 0 ? object.hrNumber : 0;
+                PixelRect rect = {};
+                const bool shown = getObjectRect_(index, &rect);
+                if (drawnAt >= host.drawn.size()) {
+                    PrintField("star", Joined({index, hr}) + " not-drawn");
+                    continue;
+                }
+                const DrawnStar& star = host.drawn[drawnAt];
+                PrintField("star", Joined({index, hr, star.x, star.y, star.sizeCode,
+                                           SymbolDiameterPx(star.sizeCode)}) +
+                                       " " + ColourText(star.colour) + " " +
+                                       (shown ? RectText(rect) : "no-rect"));
+                if (star.labelled)
+                    PrintField("star-label",
+                               Joined({index, star.labelX, star.labelY, star.labelWidth}) + " " +
+                                   HexBytes(star.label.data(), star.label.size()));
+            }
+        }
+    }
+    for (int32_t index : chart_.objectRects) {
+        PixelRect rect = {-1, -1, -1, -1};
+        const bool shown = getObjectRect_(index, &rect);
+        PrintField("object-rect",
+                   Joined({index}) + (shown ? " true " : " false ") + RectText(rect));
+    }
+}

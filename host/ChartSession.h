@@ -1,0 +1,70 @@
+#pragma once
+// One chart from loading the catalogue to freeing it: the plug-in's chart
+// exports, the runs a pass reports, the canvas the stars are drawn on, and
+// what the chart and detail commands print about it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/ChartCanvas.h"
+#include "host/HostCommands.h"
+#include "plugin/PluginExports.h"
+
+struct IndexRun {
+    int32_t first;
+    int32_t last;
+};
+
+class ChartSession {
+public:
+    // Applies the star-colour option, loads the catalogue (InitCatalog) and
+    // makes the canvas. Throws std::runtime_error when the catalogue does
+    // not load, PluginError when an export is missing.
+    explicit ChartSession(CommandContext& context);
+    // Frees the catalogue.
+    ~ChartSession();
+    ChartSession(const ChartSession&) = delete;
+    ChartSession& operator=(const ChartSession&) = delete;
+
+    // The calculation pass for the whole chart, or for a detail window.
+    void Calculate();
+    void DetailCalculate(double raFrom, double raTo, double decFrom, double decTo);
+
+    // Draws the stars of the recorded runs: all at once through DrawAll, or
+    // one by one as a detail view; the latter returns how many DrawObject
+    // calls answered true.
+    void DrawAll();
+    int32_t DrawDetail();
+
+    // The grid and caption under the stars.
+    void DrawBackground(const std::string& caption);
+
+    // Writes the PNG and prints where.
+    void WritePicture();
+
+    // The summary lines: stars shown, runs; with --list-stars one line per
+    // star; with --object-rect the asked rectangles.
+    void PrintResults();
+
+private:
+    int32_t StarsInRuns() const;
+
+    const ChartOptions& chart_;
+    GetCatalogObjectFn getCatalogObject_;
+    CalculateFn calculate_;
+    DetailCalculateFn detailCalculate_;
+    DrawAllFn drawAll_;
+    DetailBeginDrawFn detailBeginDraw_;
+    DrawObjectFn drawObject_;
+    DetailEndDrawFn detailEndDraw_;
+    GetObjectRectFn getObjectRect_;
+    FreeCatalogFn freeCatalog_;
+
+    std::unique_ptr<ChartCanvas> canvas_;
+    std::vector<IndexRun> runs_;
+};
+
+// Colour as "rrggbb" from a Windows RGB value.
+std::string ColourText(uint32_t colour);

@@ -1,0 +1,206 @@
+#include "host/ChartText.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr char kEnd = 0;
+constexpr char kNormal = 1;
+constexpr char kSymbolFont = 2;
+constexpr char kSuperscriptBegin = 3;
+constexpr char kSuperscriptEnd = 4;
+constexpr char kNameBegin = 5;
+constexpr char kNameEnd = 6;
+
+bool IsCode(char c) { return c >= kNormal && c <= kNameEnd; }
+
+HFONT MakeFont(int32_t heightPx, bool italic, bool symbol) {
+    // A negative height asks for the character height rather than the cell.
+    HFONT font = CreateFontA(-heightPx, 0, 0, 0, FW_NORMAL, italic ? TRUE : FALSE, FALSE, FALSE,
+                             symbol ? SYMBOL_CHARSET : DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                             DEFAULT_PITCH | FF_DONTCARE, symbol ? "Symbol" : "Tahoma");
+    if (!font) throw std::runtime_error("CreateFont failed");
+    return font;
+}
+
+// Characters of `wide` that the DC's font has no glyph for.
+int32_t MissingGlyphs(HDC dc, const std::wstring& wide) {
+    std::vector<WORD> glyphs(wide.size());
+    if (GetGlyphIndicesW(dc, wide.data(), int(wide.size()), glyphs.data(),
+                         GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR)
+        return int32_t(wide.size());
+    return int32_t(std::count(glyphs.begin(), glyphs.end(), WORD(0xFFFF)));
+}
+
+// Draws (or only measures) characters in the DC's font; returns the width.
+int32_t AnsiRun(HDC dc, const char* text, int count, int32_t x, int32_t y, bool draw,
+                int32_t* missingGlyphs) {
+    SIZE extent = {};
+    if (!GetTextExtentPoint32A(dc, text, count, &extent)) return 0;
+    if (draw) TextOutA(dc, x, y, text, count);
+    if (missingGlyphs) {
+        std::wstring wide(size_t(count), L'\0');
+        const int length = MultiByteToWideChar(CP_ACP, 0, text, count, &wide[0], count);
+        wide.resize(size_t(length > 0 ? length : 0));
+        *missingGlyphs += MissingGlyphs(dc, wide);
+    }
+    return extent.cx;
+}
+
+// Symbol-font characters go out as their byte values, unconverted: a symbol
+// font maps them to its glyphs (Greek letters from "abgd..."), whereas the
+// ANSI call would move them to the private-use range first, which not every
+// Symbol font has in its character map.
+int32_t SymbolRun(HDC dc, const char* text, int count, int32_t x, int32_t y, bool draw,
+                  int32_t* missingGlyphs) {
+    std::wstring wide;
+    for (int i = 0; i < count; ++i) wide += wchar_t(static_cast<unsigned char>(text[i]));
+    SIZE extent = {};
+    if (!GetTextExtentPoint32W(dc, wide.data(), count, &extent)) return 0;
+    if (draw) TextOutW(dc, x, y, wide.data(), count);
+    if (missingGlyphs) *missingGlyphs += MissingGlyphs(dc, wide);
+    return extent.cx;
+}
+
+}  // namespace
+
+ChartFonts::ChartFonts(int32_t heightPx) : heightPx_(heightPx < 1 ? 1 : heightPx) {
+    // Superscripts (Bayer indices) at two thirds of the height.
+    const int32_t heights[2] = {heightPx_, heightPx_ * 2 / 3 > 0 ? heightPx_ * 2 / 3 : 1};
+    try {
+        for (int size = 0; size < 2; ++size) {
+            fonts_[kNormal][size] = MakeFont(heights[size], false, false);
+            fonts_[kSymbol][size] = MakeFont(heights[size], false, true);
+            fonts_[kName][size] = MakeFont(heights[size], true, false);
+        }
+    } catch (...) {
+        Release();
+        throw;
+    }
+}
+
+ChartFonts::~ChartFonts() { Release(); }
+
+void ChartFonts::Release() {
+    for (auto& pair : fonts_)
+        for (HFONT& font : pair)
+            if (font) {
+                DeleteObject(font);
+                font = nullptr;
+            }
+}
+
+int32_t LayOutLabel(HDC dc, const ChartFonts& fonts, const char* text, int32_t x, int32_t y,
+                    bool draw, int32_t* missingGlyphs) {
+    if (!text) return 0;
+    const HGDIOBJ previousFont = GetCurrentObject(dc, OBJ_FONT);
+    if (draw) SetBkMode(dc, TRANSPARENT);
+
+    ChartFonts::Face face = ChartFonts::kNormal;
+    bool superscript = false;
+    int32_t width = 0;
+    const char* at = text;
+    while (*at != kEnd) {
+        if (IsCode(*at)) {
+            switch (*at) {
+            case kNormal: face = ChartFonts::kNormal; break;
+            case kSymbolFont: face = ChartFonts::kSymbol; break;
+            case kSuperscriptBegin: superscript = true; break;
+            case kSuperscriptEnd: superscript = false; break;
+            case kNameBegin: face = ChartFonts::kName; break;
+            case kNameEnd: face = ChartFonts::kNormal; break;
+            }
+            ++at;
+            continue;
+        }
+        // A run of characters in one style.
+        const char* runEnd = at;
+        while (*runEnd != kEnd && !IsCode(*runEnd)) ++runEnd;
+        const int count = int(runEnd - at);
+        SelectObject(dc, fonts.Font(face, superscript));
+        // Tops aligned: the smaller superscript font sits high.
+        width += face == ChartFonts::kSymbol
+                     ? SymbolRun(dc, at, count, x + width, y, draw, missingGlyphs)
+                     : AnsiRun(dc, at, count, x + width, y, draw, missingGlyphs);
+        at = runEnd;
+    }
+    SelectObject(dc, previousFont);
+    return width;
+}
+
+namespace {
+
+// Wine's own font files, in the fonts folder of its data folder.
+const char* const kWineFontFiles[] = {"symbol.ttf", "tahoma.ttf"};
+
+// Wine's data folder, from the variable Wine sets in every process
+// ("\??\Z:\usr\share\wine"); empty outside Wine.
+std::string WineDataFolder() {
+    char value[MAX_PATH] = {};
+    const DWORD length = GetEnvironmentVariableA("WINEDATADIR", value, sizeof value);
+    if (length == 0 || length >= sizeof value) return {};
+    std::string folder(value, length);
+    const std::string ntPrefix = "\\??\\";
+    if (folder.compare(0, ntPrefix.size(), ntPrefix) == 0) folder.erase(0, ntPrefix.size());
+    return folder;
+}
+
+// The face and character set GDI gives for a request.
+std::string FaceFor(bool symbol, BYTE* charSet) {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    if (!dc) return {};
+    const HFONT font = MakeFont(12, false, symbol);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    char face[LF_FACESIZE] = {};
+    GetTextFaceA(dc, sizeof face, face);
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(dc, &metrics);
+    if (charSet) *charSet = metrics.tmCharSet;
+    SelectObject(dc, previous);
+    DeleteObject(font);
+    DeleteDC(dc);
+    return face;
+}
+
+int CALLBACK NoteFaceFound(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+// Asks the font list rather than creating a font: GDI keeps the face it
+// matched for a request, which would hide a font registered afterwards.
+bool SymbolFontInstalled() {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    if (!dc) return false;
+    LOGFONTA wanted = {};
+    wanted.lfCharSet = SYMBOL_CHARSET;
+    lstrcpynA(wanted.lfFaceName, "Symbol", LF_FACESIZE);
+    bool found = false;
+    EnumFontFamiliesExA(dc, &wanted, NoteFaceFound, reinterpret_cast<LPARAM>(&found), 0);
+    DeleteDC(dc);
+    return found;
+}
+
+}  // namespace
+
+void RegisterLabelFonts(const std::vector<std::string>& fontFiles) {
+    for (const std::string& file : fontFiles)
+        if (AddFontResourceExA(file.c_str(), FR_PRIVATE, nullptr) == 0)
+            throw std::runtime_error("cannot load the font file " + file);
+    const std::string wineFolder = WineDataFolder();
+    if (SymbolFontInstalled() || wineFolder.empty()) return;
+    for (const char* file : kWineFontFiles)
+        AddFontResourceExA((wineFolder + "\\fonts\\" + file).c_str(), FR_PRIVATE, nullptr);
+}
+
+std::string NormalFaceName() { return FaceFor(false, nullptr); }
+
+std::string SymbolFaceName() {
+    BYTE charSet = 0;
+    const std::string face = FaceFor(true, &charSet);
+    return charSet == SYMBOL_CHARSET ? face : face + " (not a symbol font)";
+}

@@ -1,0 +1,102 @@
+// chart and detail: the plug-in calculates and draws the host's sky chart,
+// or a detail view of an RA/Dec window, into a PNG picture.
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "host/ChartHost.h"
+#include "host/ChartSession.h"
+#include "host/ChartText.h"
+#include "host/HostCommands.h"
+#include "host/HostContext.h"
+#include "host/HostOutput.h"
+
+namespace {
+
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+
+double DegreesArgument(const std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(value))
+        throw UsageError("not a number of degrees: " + text);
+    return value;
+}
+
+std::string Fixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+void PrintChartSetting(const ChartOptions& chart, bool detailView) {
+    const StereographicProjection& projection = TheChartHost().projection;
+    const CommonParams& params = TheHostContext().commonParams;
+    if (!detailView && !chart.regionName.empty()) PrintField("region", chart.regionName);
+    PrintField("centre", Fixed(projection.centreRaDeg, 3) + " " +
+                             Fixed(projection.centreDecDeg, 3));
+    PrintField("field", Fixed(projection.fieldDeg, 3));
+    PrintField("size", std::to_string(projection.widthPx) + "x" +
+                           std::to_string(projection.heightPx));
+    PrintField("date", ChartIsoDate(chart));
+    PrintField("chart-mjd", Fixed(params.chartMjd, 1));
+    PrintField("label-fonts", NormalFaceName() + " / " + SymbolFaceName());
+}
+
+std::string Caption(const ChartOptions& chart) {
+    const std::string where = chart.regionName.empty()
+                                  ? "RA " + Fixed(chart.centreRaDeg, 1) + ", Dec " +
+                                        Fixed(chart.centreDecDeg, 1)
+                                  : chart.regionName;
+    return "BSC5P  " + where + "  " + ChartIsoDate(chart) + "  stars to magnitude " +
+           Fixed(chart.limitMagnitude / 100.0, 2);
+}
+
+}  // namespace
+
+int RunChartCommand(CommandContext& context) {
+    const ChartOptions& chart = context.options.chart;
+    ChartSession session(context);
+    PrintChartSetting(chart, false);
+    session.Calculate();
+    session.DrawBackground(Caption(chart));
+    session.DrawAll();
+    session.WritePicture();
+    session.PrintResults();
+    return 0;
+}
+
+int RunDetailCommand(CommandContext& context) {
+    const double raFrom = DegreesArgument(context.arguments[0]);
+    const double raTo = DegreesArgument(context.arguments[1]);
+    const double decFrom = DegreesArgument(context.arguments[2]);
+    const double decTo = DegreesArgument(context.arguments[3]);
+    if (raTo <= raFrom || decTo <= decFrom || decFrom < -90 || decTo > 90)
+        throw UsageError("detail needs RA_FROM < RA_TO and -90 <= DEC_FROM < DEC_TO <= 90");
+
+    // The detail view fills the picture with the window.
+    const ChartOptions& chart = context.options.chart;
+    StereographicProjection& projection = TheChartHost().projection;
+    const double decCentre = (decFrom + decTo) / 2;
+    projection.centreRaDeg = std::fmod((raFrom + raTo) / 2, 360.0);
+    projection.centreDecDeg = decCentre;
+    const double widthDeg = (raTo - raFrom) * std::cos(decCentre * kRadiansPerDegree);
+    const double heightDeg = (decTo - decFrom) * chart.widthPx / double(chart.heightPx);
+    projection.fieldDeg = std::min(300.0, std::max(0.01, 1.1 * std::max(widthDeg, heightDeg)));
+
+    ChartSession session(context);
+    PrintChartSetting(chart, true);
+    PrintField("detail-window", context.arguments[0] + " " + context.arguments[1] + " " +
+                                    context.arguments[2] + " " + context.arguments[3]);
+    session.DetailCalculate(raFrom, raTo, decFrom, decTo);
+    session.DrawBackground("BSC5P detail  RA " + Fixed(raFrom, 2) + " to " + Fixed(raTo, 2) +
+                           ", Dec " + Fixed(decFrom, 2) + " to " + Fixed(decTo, 2));
+    const int32_t drawnTrue = session.DrawDetail();
+    session.WritePicture();
+    PrintField("objects-drawn", std::to_string(drawnTrue));
+    session.PrintResults();
+    return 0;
+}

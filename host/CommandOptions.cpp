@@ -1,0 +1,39 @@
+// options: the plug-in's star-colour option dialog between InitCatalog and
+// FreeCatalog, as the host's catalogue settings command runs it, with the
+// setting as the host's settings file holds it before and after.
+#include <cstdio>
+#include <string>
+
+#include "host/HostCommands.h"
+#include "host/HostOutput.h"
+#include "plugin/HostExports.h"
+#include "plugin/PluginExports.h"
+
+namespace {
+
+constexpr const char* kSection = "BSC Color";
+constexpr const char* kKey = "StarColorsEnable";
+
+// The stored value itself; empty when the file has none.
+std::string StoredColourSetting() {
+    char value[64] = {};
+    RestoreIniString(kSection, kKey, "", value, sizeof value - 1);
+    return value;
+}
+
+}  // namespace
+
+int RunOptionsCommand(CommandContext& context) {
+    PluginLibrary& plugin = context.Plugin();
+    auto initCatalog = plugin.Export<InitCatalogFn>("InitCatalog");
+    auto freeCatalog = plugin.Export<FreeCatalogFn>("FreeCatalog");
+    auto showOptionsDialog = plugin.Export<ShowOptionsDialogFn>("ShowOptionsDialog");
+
+    PrintField("before", StoredColourSetting());
+    PrintField("init", initCatalog() ? "1" : "0");
+    std::fflush(stdout);
+    PrintField("result", std::to_string(showOptionsDialog()));
+    freeCatalog();  // saves the setting
+    PrintField("saved", StoredColourSetting());
+    return 0;
+}

@@ -1,0 +1,84 @@
+// search and search-caption: the plug-in's SearchObjDialog, the way the
+// host's "find object" command uses it. The search opens the real dialog, so
+// it needs a display and a person (or a test driving X input).
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "host/HostCommands.h"
+#include "host/HostOutput.h"
+#include "plugin/PluginExports.h"
+
+namespace {
+
+constexpr int32_t kSearchAction = 0;
+constexpr int32_t kCaptionAction = 1;
+constexpr int32_t kMaxBufferBytes = 4096;
+constexpr size_t kGuardBytes = 8;
+constexpr unsigned char kUnwritten = 0xCC;
+
+// A buffer of `size` bytes followed by guard bytes, all 0xCC, so the output
+// shows every byte the plug-in wrote, inside the size or beyond it.
+std::vector<unsigned char> GuardedBuffer(int32_t size) {
+    if (size < 0 || size > kMaxBufferBytes) throw UsageError("SIZE out of 0..4096");
+    return std::vector<unsigned char>(size_t(size) + kGuardBytes, kUnwritten);
+}
+
+std::string Double17(double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+// The star the search found, decoded, with its HR number from the brief
+// record, so a test can tell which star it is.
+void PrintFoundStar(CommandContext& context, const unsigned char* buffer) {
+    SearchResult result;
+    std::memcpy(&result, buffer, sizeof result);
+    PrintField("catalog-code", FieldText(result.catalogCode, sizeof result.catalogCode));
+    PrintField("star-index", std::to_string(result.starIndex));
+    auto getCatalogObject = context.Plugin().Export<GetCatalogObjectFn>("GetCatalogObject");
+    CatalogObject object = {};
+    object.fullDetail = 0;
+    if (getCatalogObject(result.starIndex, &object, sizeof object) > 0)
+        PrintField("hr", std::to_string(object.hrNumber));
+    else
+        PrintField("hr", "none");
+    PrintField("ra", Double17(result.ra));
+    PrintField("dec", Double17(result.dec));
+}
+
+}  // namespace
+
+int RunSearchCommand(CommandContext& context) {
+    const int32_t size = context.arguments.empty()
+                             ? int32_t(sizeof(SearchResult))
+                             : IntegerArgument(context.arguments[0]);
+    std::vector<unsigned char> buffer = GuardedBuffer(size);
+    PluginLibrary& plugin = context.Plugin();
+    auto initCatalog = plugin.Export<InitCatalogFn>("InitCatalog");
+    auto freeCatalog = plugin.Export<FreeCatalogFn>("FreeCatalog");
+    auto searchObjDialog = plugin.Export<SearchObjDialogFn>("SearchObjDialog");
+
+    PrintField("init", initCatalog() ? "1" : "0");
+    std::fflush(stdout);
+    const bool found = searchObjDialog(kSearchAction, buffer.data(), size);
+    PrintField("result", found ? "1" : "0");
+    PrintField("buffer", HexBytes(buffer.data(), buffer.size()));
+    if (found && size >= int32_t(sizeof(SearchResult))) PrintFoundStar(context, buffer.data());
+    freeCatalog();
+    return 0;
+}
+
+int RunSearchCaptionCommand(CommandContext& context) {
+    const int32_t size = IntegerArgument(context.arguments[0]);
+    std::vector<unsigned char> buffer = GuardedBuffer(size);
+    auto searchObjDialog = context.Plugin().Export<SearchObjDialogFn>("SearchObjDialog");
+    const bool written = searchObjDialog(kCaptionAction, buffer.data(), size);
+    PrintField("result", written ? "1" : "0");
+    PrintField("buffer", HexBytes(buffer.data(), buffer.size()));
+    if (written)
+        PrintPluginText("caption",
+                        FieldText(reinterpret_cast<const char*>(buffer.data()), size_t(size)));
+    return 0;
+}

@@ -1,0 +1,67 @@
+#include "host/DescriptionReading.h"
+
+#include "host/AnsiText.h"
+
+namespace {
+
+constexpr char kLineEnd = 0;
+constexpr char kNormalText = 1;
+constexpr char kSymbolFont = 2;
+constexpr char kSuperscriptBegin = 3;
+constexpr char kSuperscriptEnd = 4;
+
+// The Greek letter that the Symbol font draws for a Latin key, in UTF-8, or
+// null for a key that is not a letter (digits and punctuation look the same).
+const char* GreekForSymbolKey(char key) {
+    static const char* const kLower[26] = {
+        "α", "β", "χ", "δ", "ε", "φ", "γ", "η", "ι", "φ", "κ", "λ", "μ",
+        "ν", "ο", "π", "θ", "ρ", "σ", "τ", "υ", "ϖ", "ω", "ξ", "ψ", "ζ"};
+    static const char* const kUpper[26] = {
+        "Α", "Β", "Χ", "Δ", "Ε", "Φ", "Γ", "Η", "Ι", "ϑ", "Κ", "Λ", "Μ",
+        "Ν", "Ο", "Π", "Θ", "Ρ", "Σ", "Τ", "Υ", "ς", "Ω", "Ξ", "Ψ", "Ζ"};
+    if (key >= 'a' && key <= 'z') return kLower[key - 'a'];
+    if (key >= 'A' && key <= 'Z') return kUpper[key - 'A'];
+    return nullptr;
+}
+
+std::string ReadableLine(const std::string& line) {
+    std::string readable;
+    std::string ansi;  // a run of ordinary text, converted as a whole
+    bool symbolFont = false;
+    auto flush = [&] {
+        readable += AnsiToUtf8(ansi);
+        ansi.clear();
+    };
+    for (const char c : line) {
+        if (c == kNormalText || c == kSymbolFont) {
+            flush();
+            symbolFont = c == kSymbolFont;
+        } else if (c == kSuperscriptBegin) {
+            flush();
+            readable += '^';
+        } else if (c == kSuperscriptEnd) {
+            // the superscript's end needs no mark
+        } else if (symbolFont && GreekForSymbolKey(c)) {
+            flush();
+            readable += GreekForSymbolKey(c);
+        } else {
+            ansi += c;
+        }
+    }
+    flush();
+    return readable;
+}
+
+}  // namespace
+
+std::vector<std::string> ReadableDescriptionLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(kLineEnd, start);
+        if (end == std::string::npos) end = text.size();  // a cut text lacks the last code 0
+        lines.push_back(ReadableLine(text.substr(start, end - start)));
+        start = end + 1;
+    }
+    return lines;
+}

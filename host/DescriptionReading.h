@@ -1,0 +1,9 @@
+#pragma once
+// A star description from GetObjectStrings made readable for a person:
+// lines split at code 0, Symbol-font keys (after code 2) as Greek letters,
+// a superscript (code 3) marked with "^", codes 1 and 4 dropped, and the
+// rest converted from the ANSI code page to UTF-8.
+#include <string>
+#include <vector>
+
+std::vector<std::string> ReadableDescriptionLines(const std::string& text);

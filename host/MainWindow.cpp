@@ -1,0 +1,90 @@
+#include "host/MainWindow.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+constexpr const char* kMainWindowClass = "TTavorlinMainForm";
+
+// The commands during which the plug-in shows a dialog of its own.
+const char* const kDialogCommands[] = {"search", "options"};
+
+// Top left, out of the way of the dialogs, which centre themselves.
+constexpr int kLeft = 0;
+constexpr int kTop = 0;
+constexpr int kWidth = 360;
+constexpr int kHeight = 240;
+
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void RegisterMainWindowClass(HINSTANCE instance) {
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = MainWindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = HBRUSH(COLOR_APPWORKSPACE + 1);
+    windowClass.lpszClassName = kMainWindowClass;
+    if (!RegisterClassA(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        throw std::runtime_error("cannot register the main window class");
+}
+
+// Handles what is queued (the first paint, activation), so the window is
+// on the screen before the command goes on.
+void PumpPendingMessages() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+// The frame the system draws around the plug-in's dialogs (their templates'
+// style: modal frame, caption, system menu), as "dialog-frame: left top
+// right bottom" in pixels. With the window rectangle that a display reports,
+// it gives a test the client area, where the template's layout starts.
+void PrintDialogFrame() {
+    RECT frame = {0, 0, 0, 0};
+    const DWORD style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    if (!AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME)) return;
+    std::printf("dialog-frame: %ld %ld %ld %ld\n", -frame.left, -frame.top, frame.right,
+                frame.bottom);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const std::string& title) {
+    const HINSTANCE instance = GetModuleHandleA(nullptr);
+    RegisterMainWindowClass(instance);
+    window_ = CreateWindowExA(0, kMainWindowClass, title.c_str(), WS_OVERLAPPEDWINDOW, kLeft,
+                              kTop, kWidth, kHeight, nullptr, nullptr, instance, nullptr);
+    if (!window_) throw std::runtime_error("cannot create the main window");
+    ShowWindow(window_, SW_SHOWNORMAL);
+    UpdateWindow(window_);
+    SetForegroundWindow(window_);
+    PumpPendingMessages();
+}
+
+MainWindow::~MainWindow() {
+    // The window may be gone already: a person can close it.
+    if (IsWindow(window_)) DestroyWindow(window_);
+}
+
+std::unique_ptr<MainWindow> OpenMainWindowFor(const HostOptions& options,
+                                              const std::string& commandName) {
+    bool opensDialog = false;
+    for (const char* name : kDialogCommands) opensDialog = opensDialog || commandName == name;
+    if (!opensDialog) return nullptr;
+    EnsureDialogFonts();
+    try {
+        auto window = std::make_unique<MainWindow>(options.mainWindowTitle);
+        PrintDialogFrame();
+        return window;
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "Tavorlin: %s; the dialog has no owner\n", error.what());
+        return nullptr;
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The host's rising/setting dialog (the ShowRiseSettDialog service). It asks
+// the plug-in's callback for the star's place, works out the times for the
+// observer on the chart's date and prints them.
+#include <cstdint>
+
+#include "host/RiseSetTimes.h"
+
+struct RiseSetDialogSetup {
+    Observer observer;            // default: Greenwich
+    double utcOffsetHours = 0.0;  // the times are those of this zone's calendar day
+};
+
+// Where and in which zone the next dialogs work; set by the command before
+// it asks the plug-in to open the dialog.
+void SetUpRiseSetDialog(const RiseSetDialogSetup& setup);
+
+// How often the plug-in has opened the dialog in this run.
+int32_t RiseSetDialogOpenings();

@@ -154,6 +154,29 @@ class RiseSetTest(harness.HostTestCase):
                     self.assertAlmostEqual(shown, expected[0], delta=2 * MINUTE_HOURS,
                                            msg=label)
 
+    def test_times_match_the_almanac(self):
+        # Almanac times, UT for Greenwich and Moscow time (UT+3) for Moscow,
+        # at -34' altitude: Sirius culminates at Greenwich near local midnight
+        # on 1 January and about four minutes earlier each day after, so near
+        # 21:04 on 15 February; the figures were taken from the altitude
+        # search above and are kept here as plain numbers.
+        almanac = [
+            (SIRIUS, "51.4769", "0", "2000-02-15", "0",
+             {"rise": "16:30", "transit": "21:04", "set": "01:43"}),
+            (BETELGEUSE, "55.7558", "37.6173", "2000-03-01", "3",
+             {"rise": "12:58", "transit": "19:46", "set": "02:37"}),
+        ]
+        for hr, latitude, longitude, date, offset, times in almanac:
+            with self.subTest(hr=hr, date=date):
+                run = self.riseset(hr, "--date", date, "--latitude", latitude,
+                                   "--longitude", longitude, "--utc-offset", offset)
+                for label, text in times.items():
+                    expected = clock_hours(text.encode())
+                    shown = clock_hours(run.field(label))
+                    # Within two minutes, across midnight too.
+                    difference = (shown - expected + 12) % 24 - 12
+                    self.assertLessEqual(abs(difference), 2 * MINUTE_HOURS, (label, run.field(label)))
+
     def test_circumpolar_and_never_rising(self):
         cases = [(POLARIS, "51.4769", b"always above"), (CANOPUS, "51.4769", b"never rises"),
                  (CANOPUS, "-40", b"always above"), (SIRIUS, "80", b"never rises")]

@@ -1,4 +1,5 @@
 #include "host/ChartText.h"
+#include "host/WineFonts.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -134,21 +135,6 @@ int32_t LayOutLabel(HDC dc, const ChartFonts& fonts, const char* text, int32_t x
 
 namespace {
 
-// Wine's own font files, in the fonts folder of its data folder.
-const char* const kWineFontFiles[] = {"symbol.ttf", "tahoma.ttf"};
-
-// Wine's data folder, from the variable Wine sets in every process
-// ("\??\Z:\usr\share\wine"); empty outside Wine.
-std::string WineDataFolder() {
-    char value[MAX_PATH] = {};
-    const DWORD length = GetEnvironmentVariableA("WINEDATADIR", value, sizeof value);
-    if (length == 0 || length >= sizeof value) return {};
-    std::string folder(value, length);
-    const std::string ntPrefix = "\\??\\";
-    if (folder.compare(0, ntPrefix.size(), ntPrefix) == 0) folder.erase(0, ntPrefix.size());
-    return folder;
-}
-
 // The face and character set GDI gives for a request.
 std::string FaceFor(bool symbol, BYTE* charSet) {
     const HDC dc = CreateCompatibleDC(nullptr);
@@ -166,35 +152,13 @@ std::string FaceFor(bool symbol, BYTE* charSet) {
     return face;
 }
 
-int CALLBACK NoteFaceFound(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
-    *reinterpret_cast<bool*>(found) = true;
-    return 0;
-}
-
-// Asks the font list rather than creating a font: GDI keeps the face it
-// matched for a request, which would hide a font registered afterwards.
-bool SymbolFontInstalled() {
-    const HDC dc = CreateCompatibleDC(nullptr);
-    if (!dc) return false;
-    LOGFONTA wanted = {};
-    wanted.lfCharSet = SYMBOL_CHARSET;
-    lstrcpynA(wanted.lfFaceName, "Symbol", LF_FACESIZE);
-    bool found = false;
-    EnumFontFamiliesExA(dc, &wanted, NoteFaceFound, reinterpret_cast<LPARAM>(&found), 0);
-    DeleteDC(dc);
-    return found;
-}
-
 }  // namespace
 
 void RegisterLabelFonts(const std::vector<std::string>& fontFiles) {
     for (const std::string& file : fontFiles)
         if (AddFontResourceExA(file.c_str(), FR_PRIVATE, nullptr) == 0)
             throw std::runtime_error("cannot load the font file " + file);
-    const std::string wineFolder = WineDataFolder();
-    if (SymbolFontInstalled() || wineFolder.empty()) return;
-    for (const char* file : kWineFontFiles)
-        AddFontResourceExA((wineFolder + "\\fonts\\" + file).c_str(), FR_PRIVATE, nullptr);
+    RegisterWineFonts();
 }
 
 std::string NormalFaceName() { return FaceFor(false, nullptr); }

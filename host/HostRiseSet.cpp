@@ -17,6 +17,7 @@ constexpr double kGreenwichLatitudeDegrees = 51.4769;
 struct DialogState {
     RiseSetDialogSetup setup;
     int32_t openings = 0;
+    RiseSetPositionCallbackFn lastCallback = nullptr;
 };
 
 DialogState& TheDialog() {
@@ -61,10 +62,18 @@ void SetUpRiseSetDialog(const RiseSetDialogSetup& setup) { TheDialog().setup = s
 
 int32_t RiseSetDialogOpenings() { return TheDialog().openings; }
 
+RiseSetPositionCallbackFn LastRiseSetCallback() { return TheDialog().lastCallback; }
+
 BSC_HOST_API void BSC_STDCALL ShowRiseSettDialog(double altitudeDegrees, double riseSetValue,
                                                  RiseSetPositionCallbackFn callback) {
     DialogState& dialog = TheDialog();
     ++dialog.openings;
+    dialog.lastCallback = callback;
+    if (dialog.setup.quiet) {
+        double raDegrees = 0.0, decDegrees = 0.0;
+        if (callback) callback(0.0, &raDegrees, &decDegrees);
+        return;
+    }
     PrintField("rise-set-dialog", "opened");
     PrintField("altitude", Number(altitudeDegrees));
     PrintField("altitude-bits", DoubleBits(altitudeDegrees));

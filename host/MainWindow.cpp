@@ -1,4 +1,5 @@
 #include "host/MainWindow.h"
+#include "host/WineFonts.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -78,7 +79,7 @@ std::unique_ptr<MainWindow> OpenMainWindowFor(const HostOptions& options,
     bool opensDialog = false;
     for (const char* name : kDialogCommands) opensDialog = opensDialog || commandName == name;
     if (!opensDialog) return nullptr;
-    EnsureDialogFonts();
+    RegisterWineFonts();
     try {
         auto window = std::make_unique<MainWindow>(options.mainWindowTitle);
         PrintDialogFrame();

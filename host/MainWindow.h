@@ -25,9 +25,6 @@ private:
     HWND window_ = nullptr;
 };
 
-// Makes the Symbol and Marlett fonts available to this process when the
-// system lacks them (a Wine prefix without Wine's own fonts registered).
-void EnsureDialogFonts();
 
 // The main window when the command `commandName` opens one of the plug-in's
 // dialogs, otherwise null. Without a display the dialog command still runs,

@@ -5,10 +5,12 @@
 #include <cstdint>
 
 #include "host/RiseSetTimes.h"
+#include "plugin/HostServices.h"
 
 struct RiseSetDialogSetup {
     Observer observer;            // default: Greenwich
     double utcOffsetHours = 0.0;  // the times are those of this zone's calendar day
+    bool quiet = false;  // soak runs: ask the callback, print and compute nothing
 };
 
 // Where and in which zone the next dialogs work; set by the command before
@@ -17,3 +19,7 @@ void SetUpRiseSetDialog(const RiseSetDialogSetup& setup);
 
 // How often the plug-in has opened the dialog in this run.
 int32_t RiseSetDialogOpenings();
+
+// The position callback of the last opening (null before the first), so a
+// command can call it again later, as a dialog left open would.
+RiseSetPositionCallbackFn LastRiseSetCallback();

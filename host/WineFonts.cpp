@@ -1,14 +1,15 @@
-// The fonts the plug-in's dialogs are drawn with beyond their own. The search
-// dialog shows Greek letters as the Latin keys of the Symbol font, so without
-// a font of that name they appear as Latin letters; window frames draw their
-// caption buttons with Marlett. Windows always has both. Wine ships its own
-// in its data folder, which some Wine packages (Debian's fonts-wine) leave
-// unregistered, so the host loads them for itself when the system lacks them.
+// The fonts the plug-in's output is drawn with. The search dialog and the
+// chart labels show Greek letters as the Latin keys of the Symbol font, so
+// without a font of that name they appear as Latin letters; the chart's
+// labels use Tahoma; window frames draw their caption buttons with Marlett.
+// Windows always has all three. Wine ships its own in its data folder, which
+// some Wine packages (Debian's fonts-wine) leave unregistered, so the host
+// loads them for itself when the system lacks them.
+#include "host/WineFonts.h"
+
 #include <windows.h>
 
 #include <string>
-
-#include "host/MainWindow.h"
 
 namespace {
 
@@ -18,8 +19,9 @@ struct WineFont {
     const char* fileName;  // in Wine's data folder, under fonts
 };
 
-const WineFont kDialogFonts[] = {
+const WineFont kWineFonts[] = {
     {"Symbol", SYMBOL_CHARSET, "symbol.ttf"},
+    {"Tahoma", ANSI_CHARSET, "tahoma.ttf"},
     {"Marlett", SYMBOL_CHARSET, "marlett.ttf"},
 };
 
@@ -28,15 +30,18 @@ int CALLBACK NoteFamily(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found
     return 0;  // one is enough
 }
 
+// Asks the font list rather than creating a font: GDI keeps the face it
+// matched for a request, which would hide a font registered afterwards. A
+// memory device context works without a display too.
 bool SystemHasFont(const WineFont& wanted) {
     bool found = false;
-    HDC screen = GetDC(nullptr);
-    if (!screen) return true;  // nothing to draw on; nothing to repair
+    const HDC dc = CreateCompatibleDC(nullptr);
+    if (!dc) return true;  // nothing to draw on; nothing to repair
     LOGFONTA font = {};
     font.lfCharSet = wanted.charSet;
     lstrcpynA(font.lfFaceName, wanted.face, LF_FACESIZE);
-    EnumFontFamiliesExA(screen, &font, NoteFamily, LPARAM(&found), 0);
-    ReleaseDC(nullptr, screen);
+    EnumFontFamiliesExA(dc, &font, NoteFamily, LPARAM(&found), 0);
+    DeleteDC(dc);
     return found;
 }
 
@@ -54,10 +59,10 @@ std::string WineDataFolder() {
 
 }  // namespace
 
-void EnsureDialogFonts() {
+void RegisterWineFonts() {
     const std::string folder = WineDataFolder();
     if (folder.empty()) return;
-    for (const WineFont& font : kDialogFonts) {
+    for (const WineFont& font : kWineFonts) {
         if (SystemHasFont(font)) continue;
         // Private to this process, which is where the plug-in draws.
         AddFontResourceExA((folder + "\\fonts\\" + font.fileName).c_str(), FR_PRIVATE,

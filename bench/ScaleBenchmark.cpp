@@ -1,0 +1,241 @@
+// How the catalogue's three whole passes grow with its size: the load
+// (InitCatalog through the POSIX platform), a calculation pass with every
+// star shown (a host whose services do nothing) and a designation search that
+// finds nothing. Each should cost the same per star at every size; the
+// per_star counter shows it. Beside the load, the allocation of an empty
+// table of the same size shows what the memory alone costs.
+//
+// The catalogues are synthetic (bscsynth's generator, seed 1) of the sizes in
+// BSC5P_SCALE_SIZES (comma-separated; default 100000,1000000,10000000). They
+// are written into BSC5P_SCALE_DIR/<size>/ and kept there for the next run,
+// or, without that variable, into a temporary folder removed at the end.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "catalog/CatalogLifecycle.h"
+#include "chart/ChartPass.h"
+#include "dialogs/StarSearch.h"
+#include "plugin/Plugin.h"
+#include "tools/synthetic/SyntheticCatalogue.h"
+
+Platform& PosixPlatformInstance();
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class NoOpHost : public HostServices {
+public:
+    CommonParams params = {};
+
+    int32_t GetTavorlinVersion(char* buffer, int32_t) override {
+        std::memcpy(buffer, "5.10", 5);
+        return 4;
+    }
+    void GetCommonParameters(CommonParams* out) override { *out = params; }
+    int32_t RestoreIniString(const char*, const char*, const char*, char* buffer,
+                             int32_t) override {
+        buffer[0] = 0;
+        return 0;
+    }
+    void SaveIniString(const char*, const char*, const char*) override {}
+    bool GetAnotherCatalogInfo(const char*, CatalogInfo*) override { return false; }
+    int32_t GetAnotherCatalogObject(const char*, int32_t, void*, int32_t) override { return 0; }
+    bool RaDecToXY(double ra, double dec, int32_t* x, int32_t* y) override {
+        *x = int32_t(ra);
+        *y = int32_t(dec);
+        return true;
+    }
+    bool QuickRaDecToXY(int32_t ra, int32_t dec, int32_t* x, int32_t* y) override {
+        *x = ra;
+        *y = dec;
+        return true;
+    }
+    void GetSymbolSize(int32_t, int32_t* width, int32_t* height) override {
+        *width = 9;
+        *height = 9;
+    }
+    void DrawSymbol(int32_t, int32_t, int32_t, int32_t) override {}
+    void SetDrawColor(int32_t, int32_t) override {}
+    int32_t DrawString(const char*, int32_t, int32_t, int32_t) override { return 30; }
+    void ShowRiseSettDialog(double, double, RiseSetPositionCallbackFn) override {}
+    bool HasDrawDeviceBitDepth() override { return true; }
+    int32_t GetDrawDeviceBitDepth() override { return 24; }
+};
+
+void BSC_STDCALL IgnoreRun(int32_t, int32_t) {}
+
+// Time per star, shown as seconds with an SI prefix ("12.3ns").
+void TimePerStar(benchmark::State& state, int64_t stars) {
+    state.counters["per_star"] = benchmark::Counter(
+        double(stars), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["stars"] = double(stars);
+}
+
+// One catalogue loaded from its folder. Only one is kept at a time: the
+// largest table takes about a gigabyte.
+struct LoadedCatalogue {
+    NoOpHost host;
+    Plugin plugin{host, PosixPlatformInstance()};
+    int64_t stars = 0;
+};
+
+std::unique_ptr<LoadedCatalogue> current;
+
+bool EnterFolder(benchmark::State& state, const std::string& folder) {
+    if (chdir(folder.c_str()) == 0) return true;
+    state.SkipWithError(("cannot enter " + folder).c_str());
+    return false;
+}
+
+LoadedCatalogue* Loaded(benchmark::State& state, const std::string& folder, int64_t stars) {
+    if (current && current->stars == stars) return current.get();
+    current.reset();
+    if (!EnterFolder(state, folder)) return nullptr;
+    auto catalogue = std::make_unique<LoadedCatalogue>();
+    if (!InitCatalog(catalogue->plugin) || catalogue->plugin.table.count != stars) {
+        state.SkipWithError("InitCatalog failed");
+        return nullptr;
+    }
+    catalogue->stars = stars;
+    CommonParams& params = catalogue->host.params;
+    params.catalogShown = 1;
+    params.limitMagnitude = INT16_MAX;  // fainter than any star: every star is shown
+    params.labelMagnitude = 200;
+    params.maxSymbolSize = 10;
+    params.labelFontHeight = 12;
+    params.chartMjd = 51544 + 25 * 365.25;
+    current = std::move(catalogue);
+    return current.get();
+}
+
+void Load(benchmark::State& state, std::string folder, int64_t stars) {
+    current.reset();  // room for the new table and the one it replaces
+    if (!EnterFolder(state, folder)) return;
+    NoOpHost host;
+    Plugin plugin(host, PosixPlatformInstance());
+    for (auto _ : state) {
+        if (!InitCatalog(plugin)) return state.SkipWithError("InitCatalog failed");
+    }
+    if (plugin.table.count != stars) return state.SkipWithError("wrong star count");
+    TimePerStar(state, stars);
+}
+
+// The floor under the load: a fresh table of that many zeroed entries, as
+// the load makes one, and nothing else. Large tables come straight from the
+// system, so this is mostly the cost of first touching their pages.
+void TableAllocation(benchmark::State& state, int64_t stars) {
+    current.reset();
+    for (auto _ : state) {
+        std::vector<StarEntry> entries(size_t(stars), StarEntry{});
+        benchmark::DoNotOptimize(entries.data());
+        benchmark::ClobberMemory();
+    }
+    TimePerStar(state, stars);
+}
+
+void CalculationPass(benchmark::State& state, std::string folder, int64_t stars) {
+    LoadedCatalogue* catalogue = Loaded(state, folder, stars);
+    if (!catalogue) return;
+    for (auto _ : state) Calculate(catalogue->plugin, IgnoreRun);
+    if (!catalogue->plugin.table.entries.back().visible)
+        return state.SkipWithError("not every star was shown");
+    TimePerStar(state, stars);
+}
+
+void DesignationSearchFindingNothing(benchmark::State& state, std::string folder, int64_t stars) {
+    LoadedCatalogue* catalogue = Loaded(state, folder, stars);
+    if (!catalogue || !EnterFolder(state, folder)) return;
+    Plugin& plugin = catalogue->plugin;
+    // Bayer omega, index 9, in constellation 200: no star has it.
+    plugin.searchRequest.searchMode = 2;
+    plugin.searchRequest.bayerLetter = 'w';
+    plugin.searchRequest.bayerIndex = '9';
+    plugin.searchRequest.constellation = 200;
+    for (auto _ : state) {
+        const SearchOutcome outcome = SearchByDesignation(plugin);
+        benchmark::DoNotOptimize(outcome);
+        if (!outcome.filesMapped || outcome.found) return state.SkipWithError("search failed");
+    }
+    TimePerStar(state, stars);
+}
+
+std::vector<int64_t> Sizes() {
+    const char* text = std::getenv("BSC5P_SCALE_SIZES");
+    std::stringstream list(text ? text : "100000,1000000,10000000");
+    std::vector<int64_t> sizes;
+    for (std::string item; std::getline(list, item, ',');)
+        if (!item.empty()) sizes.push_back(std::stoll(item));
+    return sizes;
+}
+
+// Writes the catalogue of `stars` into `folder` unless a pair of the right
+// size is there already.
+bool PrepareCatalogue(const fs::path& folder, int64_t stars) {
+    std::error_code error;
+    const fs::path starsA = folder / "STARSA.DAT";
+    if (fs::exists(folder / "STARSB.DAT", error) &&
+        fs::file_size(starsA, error) == uint64_t(stars) * 34 && !error)
+        return true;
+    fs::create_directories(folder, error);
+    SyntheticSummary summary;
+    std::string reason;
+    if (!WriteSyntheticCatalogue(folder.string(), stars, 1, summary, reason)) {
+        std::cerr << "ScaleBenchmark: " << folder.string() << ": " << reason << "\n";
+        return false;
+    }
+    std::cerr << "ScaleBenchmark: wrote " << stars << " stars into " << folder.string() << "\n";
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    const char* keptFolder = std::getenv("BSC5P_SCALE_DIR");
+    fs::path root;
+    if (keptFolder) {
+        root = keptFolder;
+    } else {
+        std::string pattern = (fs::temp_directory_path() / "bsc5p-scale-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return 1;
+        root = pattern;
+    }
+    root = fs::absolute(root);
+    const std::vector<int64_t> sizes = Sizes();
+    for (int64_t stars : sizes) {
+        const fs::path folder = root / std::to_string(stars);
+        if (!PrepareCatalogue(folder, stars)) return 1;
+        const std::string name = std::to_string(stars);
+        benchmark::RegisterBenchmark(("Load/" + name).c_str(), Load, folder.string(), stars)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("TableAllocation/" + name).c_str(), TableAllocation, stars)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("CalculationPass/" + name).c_str(), CalculationPass,
+                                     folder.string(), stars)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("DesignationSearchFindingNothing/" + name).c_str(),
+                                     DesignationSearchFindingNothing, folder.string(), stars)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    current.reset();
+    if (!keptFolder) {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    return 0;
+}

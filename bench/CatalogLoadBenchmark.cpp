@@ -14,7 +14,6 @@
 #include "catalog/CatalogLifecycle.h"
 #include "plugin/Plugin.h"
 
-Platform& PosixPlatformInstance();
 
 namespace {
 

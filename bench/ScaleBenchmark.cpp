@@ -27,7 +27,6 @@
 #include "plugin/Plugin.h"
 #include "tools/synthetic/SyntheticCatalogue.h"
 
-Platform& PosixPlatformInstance();
 
 namespace {
 

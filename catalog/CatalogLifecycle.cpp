@@ -2,12 +2,12 @@
 // opening and closing of the catalogue.
 #include "catalog/CatalogLifecycle.h"
 
+#include "catalog/CannotOpenMessage.h"
+
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstring>
-#include <new>
-#include <string>
+#include <exception>
 #include <vector>
 
 namespace {
@@ -120,13 +120,13 @@ bool InitCatalog(Plugin& plugin) {
     const char* failedFile = nullptr;
     try {
         failedFile = LoadTable(plugin, fresh);
-    } catch (const std::bad_alloc&) {
-        failedFile = kStarsAFileName;  // no memory for the table: the load is refused
+    } catch (const std::exception&) {
+        // No memory for a table of that many stars (bad_alloc, or length_error
+        // for more than a 32-bit process can hold): the load is refused.
+        failedFile = kStarsAFileName;
     }
     if (failedFile) {
-        // The message names the file that failed.
-        const std::string text = std::string(plugin.texts.Get(textCannotOpenFile)) + failedFile;
-        plugin.platform.ShowErrorMessage(text.c_str(), plugin.texts.Get(textError));
+        ShowCannotOpenFile(plugin, failedFile);  // names the file that failed
         return false;
     }
     plugin.table = std::move(fresh);

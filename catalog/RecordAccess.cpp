@@ -1,15 +1,11 @@
 // GetCatalogObject and the two single-record readers behind its full form.
 #include "catalog/RecordAccess.h"
 
+#include "catalog/CannotOpenMessage.h"
+
 #include <cstring>
-#include <string>
 
 namespace {
-
-void ShowCannotOpen(Plugin& plugin, const char* fileName) {
-    const std::string text = std::string(plugin.texts.Get(textCannotOpenFile)) + fileName;
-    plugin.platform.ShowErrorMessage(text.c_str(), plugin.texts.Get(textError));
-}
 
 // Reads `count` bytes at `offset` into `out`; false when the file ends first.
 bool ReadExactly(ReadableFile& file, int64_t offset, void* out, size_t count) {
@@ -117,12 +113,12 @@ int32_t GetCatalogObject(Plugin& plugin, int32_t index, void* object, int32_t si
 
     StarsARecord a;
     if (ReadStarsARecord(plugin, entry->recordIndex, a) != RecordRead::ok) {
-        ShowCannotOpen(plugin, kStarsAFileName);
+        ShowCannotOpenFile(plugin, kStarsAFileName);
         return 0;
     }
     StarsBRecord b;
     if (ReadStarsBRecord(plugin, a.detailOffset, b) != RecordRead::ok) {
-        ShowCannotOpen(plugin, kStarsBFileName);
+        ShowCannotOpenFile(plugin, kStarsBFileName);
         return 0;
     }
     FillFull(a, b, record);

@@ -1,5 +1,7 @@
 #include "chart/ChartPass.h"
 
+#include <new>
+
 #include "chart/ChartArithmetic.h"
 #include "chart/FilledStars.h"
 #include "chart/StarNames.h"
@@ -82,15 +84,21 @@ void ReportRun(RunCallbackFn callback, int32_t first, int32_t last) {
 }
 
 // Brings the labels in line with the host's star-name setting. The flag is
-// set after the labels changed, so a merge that could not get its memory is
-// tried again by the next pass.
+// set after the labels changed, so a merge that could not get the memory for
+// its name table leaves the plain labels, the pass goes on with them, and the
+// next pass tries again.
 void ApplyStarNameSetting(Plugin& plugin) {
     const bool showStarNames = plugin.commonParams.showStarNames != 0;
     if (showStarNames == plugin.table.namesMerged) return;
-    if (showStarNames)
-        MergeStarNames(plugin);
-    else
+    if (showStarNames) {
+        try {
+            MergeStarNames(plugin);
+        } catch (const std::bad_alloc&) {
+            return;
+        }
+    } else {
         RemoveStarNames(plugin.table);
+    }
     plugin.table.namesMerged = showStarNames;
 }
 

@@ -27,7 +27,7 @@ std::vector<NameSlot> ReadProperNames(HostServices& host) {
     std::vector<NameSlot> names(size_t(kHrNumberMax) + 1);
     for (int32_t index = 1;; ++index) {
         StarNameRecord record = {};
-        if (host.GetAnotherCatalogObject("SNAME", index, &record, int32_t(sizeof record)) < 1)
+        if (host.GetAnotherCatalogObject(kStarNameCatalogue, index, &record, int32_t(sizeof record)) < 1)
             break;
         if (IsCatalogueHrNumber(record.hrNumber)) {
             // The name field need not hold its terminator; longer names are cut.

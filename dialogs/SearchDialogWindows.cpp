@@ -198,7 +198,12 @@ INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         }
     } catch (...) {
         // A failure inside a message (no memory for a list) must not unwind
-        // through the system's dialog code.
+        // through the system's dialog code. A dialog that could not be filled
+        // is not left open half empty: it ends as one that could not be made.
+        if (message == WM_INITDIALOG) {
+            EndDialog(dialog, -1);
+            return 1;
+        }
     }
     return 0;
 }

@@ -11,6 +11,7 @@ constexpr int kBayerIndexMax = 9;
 // Without the host's catalogue the list offers the numbers of the 88
 // constellations.
 constexpr int kConstellationCount = 88;
+constexpr int32_t kLastConstellationNumber = 255;
 
 std::vector<std::string> NumberTexts(int last) {
     std::vector<std::string> texts;
@@ -39,12 +40,16 @@ std::vector<std::string> ConstellationListEntries(Plugin& plugin) {
     if (!plugin.host.GetAnotherCatalogInfo(kConstellationCatalogue, &info))
         return NumberTexts(kConstellationCount);
 
+    // Stars number their constellation in one byte, so records past 255 can
+    // name no star; a record the host does not deliver is skipped.
+    const int32_t declared = info.starCount;  // a copy: the record is packed
+    const int32_t count = declared < kLastConstellationNumber ? declared : kLastConstellationNumber;
     std::vector<std::string> names;
-    for (int32_t number = 1; number <= info.starCount; ++number) {
+    for (int32_t number = 1; number <= count; ++number) {
         ConstellationRecord record = {};
         if (plugin.host.GetAnotherCatalogObject(kConstellationCatalogue, number, &record,
                                                 int32_t(sizeof record)) <= 0)
-            break;
+            continue;
         if (std::memcmp(record.code, kSerpensSecondCode, sizeof record.code) == 0) {
             plugin.serpensSecondIndex = number;
             continue;

@@ -11,7 +11,6 @@
 constexpr const char* kGreekLetterKeys = "abgdezhqiklmnxoprstujcyw";
 
 // The host's constellation catalogue.
-constexpr const char* kConstellationCatalogue = "CNAME";
 
 // The code of the second "CNAME" record of Serpens, with its zero byte.
 constexpr char kSerpensSecondCode[5] = {'S', 'e', 'r', '2', 0};

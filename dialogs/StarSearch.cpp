@@ -28,7 +28,9 @@ bool DesignationMatches(const SearchRequest& request, const uint8_t* head) {
     } else {
         match = flamsteedNumber == request.flamsteedNumber;
     }
-    if (!match) return false;
+    // Constellation records count from 1: the 0 of a name that matched no
+    // record matches no star, not even one whose byte is 0.
+    if (!match || request.constellation == 0) return false;
     if (constellation == request.constellation) return true;
     // Serpens has two "CNAME" records; the list shows only the first, which
     // then stands for both. Compared as integers: 255 + 1 matches no byte.
@@ -78,7 +80,9 @@ SearchOutcome SearchByDesignation(Plugin& plugin) {
 
 SearchOutcome SearchByHrNumber(Plugin& plugin) {
     SearchOutcome outcome;
-    const int32_t starCount = plugin.catalogInfo.starCount;  // packed: copied, not bound
+    // A copy: CatalogInfo is packed, and std::min would bind a reference to
+    // its unaligned field.
+    const int32_t starCount = plugin.catalogInfo.starCount;
     const int32_t scanned = std::min(starCount, plugin.table.count);
     for (int32_t index = 1; index <= scanned; ++index) {
         // The request keeps the low 16 bits of what was typed; so does the

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr const char* kConstellationCatalogue = "CNAME";
-constexpr const char* kStarNameCatalogue = "SNAME";
 
 // Characters of a fixed slot, up to its first zero byte.
 std::string SlotText(const char* slot, size_t slotSize) {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "chart/ChartArithmetic.h"
+
 int32_t GetAdvancedInfoStrings(Plugin& plugin, char* buffer, int32_t size) {
     const char* text = plugin.texts.Get(textRisingSetting);
     const size_t length = std::strlen(text);
@@ -17,14 +19,13 @@ void AdvancedInfo(Plugin& plugin, int32_t index, RiseSetPositionCallbackFn callb
                                    callback);
 }
 
-// J2000 place plus proper motion over the whole years since J2000. The
-// products are formed in 64 bits: a fast star over a remote epoch must not
-// overflow.
+// The star's place at the epoch of the last pass, by the same formula as the
+// chart's full-precision positions, so the dialog and the chart agree to the
+// last bit.
 void RiseSetPosition(const Plugin& plugin, double* raDegrees, double* decDegrees) {
     const StarEntry* star = plugin.table.AtIndex(plugin.riseSetStar);
     if (!star || !raDegrees || !decDegrees) return;
-    const int64_t raShiftMas = int64_t(star->pmRaMasPerYear) * plugin.epochYears;
-    const int64_t decShiftMas = int64_t(star->pmDecMasPerYear) * plugin.epochYears;
-    *raDegrees = star->raArcsec / 3600.0 + double(raShiftMas) / 3600000.0;
-    *decDegrees = star->decArcsec / 3600.0 + double(decShiftMas) / 3600000.0;
+    const SkyPosition at = PositionAtEpoch(*star, plugin.epochYears);
+    *raDegrees = at.raDegrees;
+    *decDegrees = at.decDegrees;
 }

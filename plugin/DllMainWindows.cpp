@@ -6,9 +6,6 @@
 
 #include "plugin/PluginInstance.h"
 
-HostServices& HostImportsInstance();
-Platform& WindowsPlatformInstance();
-
 namespace {
 
 HINSTANCE moduleInstance = nullptr;

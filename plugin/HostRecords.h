@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 
+// The host's catalogues that the plug-in reads by code.
+constexpr const char* kConstellationCatalogue = "CNAME";  // ConstellationRecord
+constexpr const char* kStarNameCatalogue = "SNAME";       // StarNameRecord
+
 #pragma pack(push, 1)
 
 // Identity record of a catalogue (GetCatalogInfo, GetAnotherCatalogInfo).

@@ -1,7 +1,7 @@
 #pragma once
 // The services of the host executable, as the plug-in's core sees them.
 // In the DLL each call goes straight to the function that Tavorlin.exe
-// exports (HostImports.cpp); natively, tests and benchmarks plug in fakes.
+// exports (HostImportsWindows.cpp); natively, tests and benchmarks plug in fakes.
 #include <cstdint>
 
 #include "plugin/CallingConvention.h"
@@ -43,3 +43,6 @@ public:
     virtual bool HasDrawDeviceBitDepth() = 0;
     virtual int32_t GetDrawDeviceBitDepth() = 0;
 };
+
+// The DLL's implementation, which calls Tavorlin.exe's exports (Windows only).
+HostServices& HostImportsInstance();

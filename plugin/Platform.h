@@ -46,3 +46,7 @@ public:
     // The decimal separator of the system's default locale; '.' when none.
     virtual char DefaultDecimalSeparator() = 0;
 };
+
+// The two implementations: Win32 in the DLL, POSIX in native builds.
+Platform& WindowsPlatformInstance();
+Platform& PosixPlatformInstance();

@@ -1,6 +1,6 @@
 #pragma once
 // The plug-in's module state, as its contract with the host keeps it, and the
-// two seams it works through. The DLL holds exactly one (Exports.cpp); tests
+// two seams it works through. The DLL holds exactly one (DllMainWindows.cpp); tests
 // make their own with fake hosts and platforms.
 #include <cstdint>
 

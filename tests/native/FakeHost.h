@@ -19,6 +19,8 @@ public:
     std::map<std::string, std::string> ini;  // "section/key" -> value
     std::vector<ConstellationRecord> constellations;  // "CNAME"; empty: none
     bool hasConstellationCatalogue = true;
+    int32_t constellationCountOverride = -1;  // >= 0: the count "CNAME" reports
+    int32_t missingConstellation = 0;         // > 0: this record is not delivered
     std::vector<StarNameRecord> starNames;  // "SNAME"
     bool hasBitDepthService = true;
     int32_t bitDepth = 24;
@@ -69,7 +71,8 @@ public:
         std::memset(info, 0, sizeof *info);
         std::strncpy(info->catalogCode, code, sizeof info->catalogCode - 1);
         if (std::strcmp(code, "CNAME") == 0 && hasConstellationCatalogue) {
-            info->starCount = int32_t(constellations.size());
+            info->starCount = constellationCountOverride >= 0 ? constellationCountOverride
+                                                              : int32_t(constellations.size());
             return true;
         }
         if (std::strcmp(code, "SNAME") == 0) {
@@ -83,7 +86,8 @@ public:
         Record(std::string("GetAnotherCatalogObject ") + code + " " + std::to_string(number) +
                " " + std::to_string(size));
         if (std::strcmp(code, "CNAME") == 0 && hasConstellationCatalogue)
-            return Deliver(constellations, number, buffer, size);
+            return number == missingConstellation ? 0
+                                                  : Deliver(constellations, number, buffer, size);
         if (std::strcmp(code, "SNAME") == 0) return Deliver(starNames, number, buffer, size);
         return 0;
     }

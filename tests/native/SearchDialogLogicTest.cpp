@@ -52,6 +52,16 @@ TEST_F(SearchDialogLogic, ConstellationListLeavesOutTheSecondPartOfSerpens) {
     EXPECT_EQ(plugin.serpensSecondIndex, 3);
 }
 
+TEST_F(SearchDialogLogic, ConstellationListSkipsRecordsTheHostDoesNotDeliver) {
+    // A host that counts more records than it has: the walk goes on past the
+    // gaps, and stops at 255, the last number a star can carry.
+    SetConstellations({{"Andromeda", "And"}, {"Taurus", "Tau"}});
+    host.constellationCountOverride = 100000;
+    host.missingConstellation = 1;
+    EXPECT_EQ(ConstellationListEntries(plugin), (std::vector<std::string>{"Taurus"}));
+    EXPECT_EQ(host.CallsStartingWith("GetAnotherCatalogObject CNAME").size(), 255u);
+}
+
 TEST_F(SearchDialogLogic, ConstellationListWithoutTheHostsCatalogueHoldsNumbers) {
     host.hasConstellationCatalogue = false;
     const std::vector<std::string> list = ConstellationListEntries(plugin);

@@ -135,6 +135,7 @@ TEST_F(SearchFixture, DesignationScanFindsTheFirstMatchingStar) {
         {"Serpens: the first part still matches", 2, 0, 'g', ' ', kSerpens, true, 5},
         {"Serpens: only the next number, not the one before", 2, 0, 'g', ' ', kSerpensCauda, true, 0},
         {"Constellation 255 + 1 does not wrap to 0", 2, 0, 'e', ' ', 255, true, 0},
+        {"A name that matched no record (0) matches no star", 2, 0, 'e', ' ', 0, false, 0},
     };
     for (const DesignationCase& c : cases) {
         if (c.mode == 1) RequestFlamsteed(c.number, c.constellation);

@@ -19,7 +19,7 @@ TEXTS = {
         "parallax": b";  Parallax: ",
         "spectrum": b"Spectrum:  ",
         "binary": b"binary",
-        "spec_binary": b"spec.-binary",
+        "spectroscopic_binary": b"spec.-binary",
         "units": (b"h", b"m", b"s"),
     },
     "ru": {
@@ -28,7 +28,7 @@ TEXTS = {
         "parallax": ";  Параллакс: ".encode("cp1251"),
         "spectrum": "Спектр:  ".encode("cp1251"),
         "binary": "дв.".encode("cp1251"),
-        "spec_binary": "сп-дв.".encode("cp1251"),
+        "spectroscopic_binary": "сп-дв.".encode("cp1251"),
         "units": tuple(u.encode("cp1251") for u in ("ч", "м", "с")),
     },
 }
@@ -77,15 +77,15 @@ def magnitude_line(words, magnitude, parallax):
     return line
 
 
-def spectrum_line(words, spectrum, colour, binary=False, spec_binary=False):
+def spectrum_line(words, spectrum, colour, binary=False, spectroscopic_binary=False):
     """Each optional item ends in a three-character separator, and the last
     one's is dropped; after B-V those three are two spaces and code 4."""
     line = NORMAL + words.spectrum + spectrum
     tail = NORMAL + b";  B-V: " + words.number(colour) + b" " + SUP + b"m   " + END_SUP
     if binary:
         tail += words.binary + b";  "
-    if spec_binary:
-        tail += words.spec_binary + b"   "
+    if spectroscopic_binary:
+        tail += words.spectroscopic_binary + b"   "
     return line + NORMAL + tail[:-3]
 
 
@@ -104,7 +104,7 @@ def sirius(words, name=None):
         2491, words,
         SYMBOL + b"a  " + NORMAL + words.constellation("CMa") + NORMAL + b"  (9;  HR 2491)",
         magnitude_line(words, b"-1.46", b"0.375"),
-        spectrum_line(words, b"A1Vm", b"0.00", spec_binary=True),
+        spectrum_line(words, b"A1Vm", b"0.00", spectroscopic_binary=True),
         name=name)
 
 
@@ -116,7 +116,7 @@ def gamma1_leonis(words):
         SYMBOL + b"g" + NORMAL + SUP + b"1" + END_SUP + b"  " + NORMAL
         + words.constellation("Leo") + NORMAL + b"  (41;  4823;  HR 4057)",
         magnitude_line(words, b"2.61", b"0.022"),
-        spectrum_line(words, b"K1-IIIbFe-0.5", b"1.15", spec_binary=True))
+        spectrum_line(words, b"K1-IIIbFe-0.5", b"1.15", spectroscopic_binary=True))
 
 
 def t_ceti(words):

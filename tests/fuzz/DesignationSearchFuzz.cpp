@@ -25,9 +25,11 @@ namespace {
 // The first record, counted from 1, whose designation and constellation match;
 // 0 when none does. Records past starCount or past the end of STARSA.DAT, and
 // second records that do not have their first four bytes inside STARSB.DAT,
-// never match.
+// never match; nor does anything when the constellation asked for is 0, the
+// number of no record.
 int32_t FirstMatch(const std::vector<uint8_t>& starsA, const std::vector<uint8_t>& starsB,
                    int32_t starCount, const SearchRequest& request) {
+    if (request.constellation == 0) return 0;
     const int64_t records = int64_t(starsA.size() / sizeof(StarsARecord));
     for (int64_t i = 0; i < records && i < starCount; ++i) {
         StarsARecord a;

@@ -24,6 +24,7 @@
 #include "catalog/CatalogLifecycle.h"
 #include "chart/ChartPass.h"
 #include "dialogs/StarSearch.h"
+#include "NoOpHost.h"
 #include "plugin/Plugin.h"
 #include "tools/synthetic/SyntheticCatalogue.h"
 
@@ -31,45 +32,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-class NoOpHost : public HostServices {
-public:
-    CommonParams params = {};
-
-    int32_t GetTavorlinVersion(char* buffer, int32_t) override {
-        std::memcpy(buffer, "5.10", 5);
-        return 4;
-    }
-    void GetCommonParameters(CommonParams* out) override { *out = params; }
-    int32_t RestoreIniString(const char*, const char*, const char*, char* buffer,
-                             int32_t) override {
-        buffer[0] = 0;
-        return 0;
-    }
-    void SaveIniString(const char*, const char*, const char*) override {}
-    bool GetAnotherCatalogInfo(const char*, CatalogInfo*) override { return false; }
-    int32_t GetAnotherCatalogObject(const char*, int32_t, void*, int32_t) override { return 0; }
-    bool RaDecToXY(double ra, double dec, int32_t* x, int32_t* y) override {
-        *x = int32_t(ra);
-        *y = int32_t(dec);
-        return true;
-    }
-    bool QuickRaDecToXY(int32_t ra, int32_t dec, int32_t* x, int32_t* y) override {
-        *x = ra;
-        *y = dec;
-        return true;
-    }
-    void GetSymbolSize(int32_t, int32_t* width, int32_t* height) override {
-        *width = 9;
-        *height = 9;
-    }
-    void DrawSymbol(int32_t, int32_t, int32_t, int32_t) override {}
-    void SetDrawColor(int32_t, int32_t) override {}
-    int32_t DrawString(const char*, int32_t, int32_t, int32_t) override { return 30; }
-    void ShowRiseSettDialog(double, double, RiseSetPositionCallbackFn) override {}
-    bool HasDrawDeviceBitDepth() override { return true; }
-    int32_t GetDrawDeviceBitDepth() override { return 24; }
-};
 
 void BSC_STDCALL IgnoreRun(int32_t, int32_t) {}
 

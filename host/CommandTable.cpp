@@ -53,6 +53,17 @@ const std::vector<HostCommand>& HostCommands() {
          1, 1, RunSearchCaptionCommand},
         {"options", "", "open the star-colour option dialog, print the setting before and after",
          0, 0, RunOptionsCommand},
+        {"misuse", "", "call every export with bad indices, sizes and ranges in each catalogue state",
+         0, 0, RunMisuseCommand},
+        {"hold-open", "PATH SECONDS [RELEASE_FILE]",
+         "keep PATH open for writing until SECONDS pass or RELEASE_FILE exists", 2, 3,
+         RunHoldOpenCommand},
+        {"read-after-signal", "SIGNAL_FILE INDEX...",
+         "load, write SIGNAL_FILE.ready, wait for SIGNAL_FILE, then read the stars INDEX...", 2, 9,
+         RunReadAfterSignalCommand},
+        {"soak", "CYCLES CALLS",
+         "CYCLES InitCatalog/FreeCatalog and CALLS mixed calls; handles and memory before/after",
+         2, 2, RunSoakCommand},
     };
     return commands;
 }

@@ -68,3 +68,7 @@ int RunTimingCommand(CommandContext& context);
 int RunSearchCommand(CommandContext& context);
 int RunSearchCaptionCommand(CommandContext& context);
 int RunOptionsCommand(CommandContext& context);
+int RunMisuseCommand(CommandContext& context);
+int RunHoldOpenCommand(CommandContext& context);
+int RunReadAfterSignalCommand(CommandContext& context);
+int RunSoakCommand(CommandContext& context);

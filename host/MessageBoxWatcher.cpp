@@ -35,16 +35,30 @@ BOOL CALLBACK AnswerIfMessageBox(HWND window, LPARAM) {
     return TRUE;
 }
 
-DWORD WINAPI WatchForMessageBoxes(LPVOID) {
+DWORD WINAPI WatchForMessageBoxes(LPVOID started) {
+    // The first pass loads the display driver (Wine's winex11.drv).
+    EnumWindows(AnswerIfMessageBox, 0);
+    SetEvent(static_cast<HANDLE>(started));
     for (;;) {
-        EnumWindows(AnswerIfMessageBox, 0);
         Sleep(20);
+        EnumWindows(AnswerIfMessageBox, 0);
     }
 }
 
 }  // namespace
 
+// Returns once the thread has made its first pass. Under Wine that first
+// pass loads the display driver; a short command that ends the process while
+// the driver is still loading on this thread crashes the exit, and the exit
+// code becomes 1.
 void StartMessageBoxWatcher() {
-    HANDLE thread = CreateThread(nullptr, 0, WatchForMessageBoxes, nullptr, 0, nullptr);
-    if (thread) CloseHandle(thread);
+    HANDLE started = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    if (!started) return;
+    HANDLE thread = CreateThread(nullptr, 0, WatchForMessageBoxes, started, 0, nullptr);
+    if (thread) {
+        WaitForSingleObject(started, INFINITE);
+        CloseHandle(thread);
+    }
+    // The thread has set the event: it needs the handle no more.
+    CloseHandle(started);
 }

@@ -135,6 +135,10 @@ def ensure_prefix(locale=ENGLISH):
         # A crashing host must end with its exit code, not wait in a dialog.
         _run_wine_tool(["wine", "reg", "add", r"HKCU\Software\Wine\WineDbg", "/v",
                         "ShowCrashDialog", "/t", "REG_DWORD", "/d", "0", "/f"], env)
+        # Wine draws the window frames itself: Xvfb has no window manager, and
+        # waiting for one costs every message box about two seconds.
+        _run_wine_tool(["wine", "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v",
+                        "Managed", "/t", "REG_SZ", "/d", "N", "/f"], env)
         _run_wine_tool(["wineserver", "-w"], env)
         (prefix / _PREFIX_READY_MARK).write_text("ready\n")
 

@@ -228,6 +228,19 @@ TEST_F(CatalogLifecycle, ManyBlocksOfRecords) {
     EXPECT_EQ(plugin.table.entries[449].magnitude, 449);
 }
 
+TEST_F(CatalogLifecycle, AReadThatFailsPartWayKeepsTheStarsReadSoFar) {
+    // The size promises 450 records; reads stop in the middle of record 301.
+    std::vector<FixtureStar> stars;
+    for (int i = 0; i < 450; ++i) stars.push_back(Star(int16_t(i + 1), int16_t(i)));
+    Install(stars);
+    platform.readableBytes = 300 * 34 + 17;
+    ASSERT_TRUE(InitCatalog(plugin));
+    EXPECT_EQ(plugin.table.count, 300);
+    EXPECT_EQ(plugin.table.entries.size(), 300u) << "no entry that was not read";
+    EXPECT_EQ(+plugin.catalogInfo.starCount, 300);
+    EXPECT_EQ(plugin.table.entries[299].hrNumber, 300);
+}
+
 TEST_F(CatalogLifecycle, DamagedRecordsStayInsideTheirSlotsAndFiles) {
     Install({Star(1, 100), Star(2, 200), Star(3, 300)});
     auto& a = platform.files["STARSA.DAT"];

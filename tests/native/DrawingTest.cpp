@@ -188,6 +188,8 @@ TEST_P(DeviceDepth, HostsAboveVersion5ReportTheirDrawingDevice) {
     EXPECT_EQ(f.plugin.colourDisplay, !GetParam().asksHost);
     EXPECT_EQ(f.host.CallsStartingWith("GetDrawDeviceBitDepth").size(),
               GetParam().asksHost ? 1u : 0u);
+    // A buffer of six characters, and 6 as its size.
+    EXPECT_EQ(f.host.CallsStartingWith("GetTavorlinVersion").back(), "GetTavorlinVersion 6");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DeviceDepth,

@@ -42,6 +42,7 @@ public:
     bool recordCalls = true;
 
     int32_t GetTavorlinVersion(char* buffer, int32_t capacity) override {
+        Record("GetTavorlinVersion " + std::to_string(capacity));
         const int32_t n = std::min<int32_t>(int32_t(versionText.size()), capacity);
         std::memcpy(buffer, versionText.data(), size_t(n));
         buffer[n] = 0;

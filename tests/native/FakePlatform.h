@@ -17,6 +17,7 @@ public:
     std::set<std::string> lockedForWriting;  // opening these fails
     std::set<std::string> unmappable;        // mapping these fails
     std::vector<std::pair<std::string, std::string>> messages;  // text, caption
+    int64_t readableBytes = -1;  // >= 0: reads of a file stop at this offset
     int32_t bitsPerPixel = 24;
     char decimalSeparator = '.';
     int opens = 0;
@@ -27,7 +28,7 @@ public:
         auto found = files.find(bareName);
         if (found == files.end() || lockedForWriting.count(bareName)) return nullptr;
         ++opens;
-        return std::make_unique<File>(found->second, live);
+        return std::make_unique<File>(found->second, live, readableBytes);
     }
 
     std::unique_ptr<MappedFile> MapForReading(const char* bareName) override {
@@ -49,12 +50,20 @@ private:
     // Copies the bytes so a test may change the file while it is "open".
     class File : public ReadableFile {
     public:
-        File(const std::vector<uint8_t>& bytes, int& live) : bytes_(bytes), live_(live) { ++live_; }
+        File(const std::vector<uint8_t>& bytes, int& live, int64_t readableBytes)
+            : bytes_(bytes), live_(live), readableBytes_(readableBytes) {
+            ++live_;
+        }
         ~File() override { --live_; }
         int64_t Size() override { return int64_t(bytes_.size()); }
         size_t ReadAt(int64_t offset, void* buffer, size_t count) override {
-            if (offset < 0 || uint64_t(offset) >= bytes_.size()) return 0;
-            const size_t available = bytes_.size() - size_t(offset);
+            // A read that fails part way (a disk error, a file cut under us)
+            // ends at `readableBytes`.
+            const size_t end = readableBytes_ >= 0 && uint64_t(readableBytes_) < bytes_.size()
+                                   ? size_t(readableBytes_)
+                                   : bytes_.size();
+            if (offset < 0 || uint64_t(offset) >= end) return 0;
+            const size_t available = end - size_t(offset);
             const size_t n = count < available ? count : available;
             std::memcpy(buffer, bytes_.data() + offset, n);
             return n;
@@ -62,6 +71,7 @@ private:
     private:
         std::vector<uint8_t> bytes_;
         int& live_;
+        int64_t readableBytes_;
     };
     class View : public MappedFile {
     public:

@@ -81,6 +81,15 @@ TEST(Startup, MissingTextsAreEmptyAndLongNamesKeepTheirTerminator) {
     EXPECT_EQ(std::memcmp(plugin.catalogInfo.versionText, "1.2", 4), 0);
 }
 
+TEST(Startup, AsksForTheVersionWithRoomForSevenCharacters) {
+    FakeHost host;
+    FakePlatform platform;
+    Plugin plugin(host, platform);
+    StartPlugin(plugin, TestStringLoader());
+    EXPECT_EQ(host.CallsStartingWith("GetTavorlinVersion"),
+              std::vector<std::string>{"GetTavorlinVersion 7"});
+}
+
 TEST(Startup, TheDecimalSeparatorIsReadOnce) {
     FakeHost host;
     FakePlatform platform;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cstring>
 #include <exception>
 #include <vector>
@@ -34,9 +35,10 @@ struct StarsBView {
 // B-V of the StarsBRecord at `offset`, from the mapped view. A record whose
 // fields lie outside the file counts as having no B-V.
 int32_t ColourIndexAt(const StarsBView& view, int32_t offset) {
-    if (offset < 0 || size_t(offset) + 6 > view.size) return kNoColourIndex;
-    const uint8_t spectrumLength = view.data[size_t(offset) + 5];
-    const size_t field = size_t(offset) + 8 + spectrumLength;
+    if (offset < 0 || size_t(offset) + sizeof(StarsBHead) > view.size) return kNoColourIndex;
+    const uint8_t spectrumLength = view.data[size_t(offset) + offsetof(StarsBHead, spectrumLength)];
+    // B-V follows the spectrum and the two bytes of the parallax.
+    const size_t field = size_t(offset) + sizeof(StarsBHead) + spectrumLength + 2;
     if (field + 2 > view.size) return kNoColourIndex;
     int16_t colourIndex;
     std::memcpy(&colourIndex, view.data + field, sizeof colourIndex);

@@ -63,14 +63,14 @@ RecordRead ReadStarsBRecord(Plugin& plugin, int64_t offset, StarsBRecord& record
 
     // Field by field, as stored; a length byte beyond its slot, or a record
     // that runs past the end of the file, makes the record unreadable.
-    uint8_t head[6];
-    if (!ReadExactly(*file, offset, head, sizeof head)) return RecordRead::damaged;
-    record.flamsteedNumber = head[0];
-    record.bayerLetter = char(head[1]);
-    record.bayerIndex = char(head[2]);
-    record.constellation = head[3];
-    record.magnitudeNote = char(head[4]);
-    record.spectrumLength = head[5];
+    StarsBHead head;
+    if (!ReadExactly(*file, offset, &head, sizeof head)) return RecordRead::damaged;
+    record.flamsteedNumber = head.flamsteedNumber;
+    record.bayerLetter = head.bayerLetter;
+    record.bayerIndex = head.bayerIndex;
+    record.constellation = head.constellation;
+    record.magnitudeNote = head.magnitudeNote;
+    record.spectrumLength = head.spectrumLength;
     if (record.spectrumLength > kSpectrumMax) return RecordRead::damaged;
     offset += sizeof head;
     if (!ReadExactly(*file, offset, record.spectrum, record.spectrumLength))

@@ -46,9 +46,10 @@ const std::vector<HostCommand>& HostCommands() {
         {"timing", "[REPEATS]",
          "best InitCatalog time against a plain read of both data files (default 20 runs)", 0, 1,
          RunTimingCommand},
-        {"search", "[SIZE]",
-         "open the star search dialog with a SIZE-byte buffer (default 26), print the star found",
-         0, 1, RunSearchCommand},
+        {"search", "[SIZE [DIALOGS [QUERY_FILE]]]",
+         "open the star search dialog DIALOGS times (default 1) with a SIZE-byte buffer"
+         " (default 26), print each star found",
+         0, 3, RunSearchCommand},
         {"search-caption", "SIZE", "print the search command's caption (SearchObjDialog action 1)",
          1, 1, RunSearchCaptionCommand},
         {"options", "", "open the star-colour option dialog, print the setting before and after",

@@ -51,6 +51,7 @@ POLL_SECONDS = 0.05
 _PREFIX_READY_MARK = ".bsc5p-dialog-prefix-ready"
 SCREEN = "1280x1024x24"
 _IDS = {"IDOK": 1, "IDCANCEL": 2}
+CONTROL_REQUEST_FILE = "dialog-controls.request"  # the search command's QUERY_FILE
 
 
 class DriverError(AssertionError):
@@ -427,9 +428,60 @@ class Session:
         self.template = self.templates[window_name(self.dialog)]
         return self.dialog
 
+    def wait_for_next_dialog(self):
+        """Waits until the current dialog has closed and the host has opened
+        another one, and takes that one as the current one."""
+        self._wait_gone(self.dialog)
+        return self.wait_for_dialog()
+
     def dialog_name(self):
         """The current dialog's caption."""
         return window_name(self.dialog)
+
+    def controls(self, request_file=CONTROL_REQUEST_FILE, encoding="cp1252"):
+        """What the host's probe thread reports of the current dialog (run
+        the host with the request file as the search command's QUERY_FILE):
+        {"checked": {ids}, "enabled": {ids}, "selected": {list id: entry},
+        "hr_text": bytes, "fonts": count}. The request holds the dialog's
+        caption; the host deletes it once its answer is printed."""
+        request = Path(self.host.folder) / request_file
+        answered = self.output().count(b"controls-dialog: ")
+        partial = request.with_name(request.name + ".part")
+        partial.write_bytes(self.dialog_name().encode(encoding))
+        partial.replace(request)  # whole, or not there at all
+        self._wait("the host's answer", lambda: not request.exists())
+        lines = self.output().splitlines()
+        starts = [i for i, line in enumerate(lines) if line.startswith(b"controls-dialog: ")]
+        if len(starts) != answered + 1:
+            raise DriverError("the host answered no control request\n"
+                              + self.output().decode("utf-8", "replace"))
+        answer = {}
+        for line in lines[starts[-1]:]:
+            label, _, value = line.rstrip(b"\r").partition(b": ")
+            answer.setdefault(label.decode("ascii", "replace"), value)
+        if answer.get("controls-dialog") != b"found":
+            raise DriverError("the host did not find the dialog by its caption")
+
+        def ids(value):
+            return {int(word) for word in value.split()}
+        return {
+            "checked": ids(answer["controls-checked"]),
+            "enabled": ids(answer["controls-enabled"]),
+            "selected": {int(list_id): int(entry) for list_id, entry in
+                         (pair.split(b"=") for pair in answer["controls-selected"].split())},
+            "hr_text": bytes.fromhex(answer["controls-hr-text"].decode("ascii")),
+            "fonts": int(answer["controls-fonts"]),
+        }
+
+    def controls_after_click(self, radio_id):
+        """Clicks a radio button and returns the controls() report once the
+        dialog has handled the click (the button reads checked)."""
+        self.click(radio_id)
+
+        def handled():
+            state = self.controls()
+            return state if state["checked"] == {radio_id} else None
+        return self._wait(f"radio button {radio_id} to be checked", handled)
 
     def wait_until_closed(self):
         """Waits until the current dialog has gone from the screen."""

@@ -17,6 +17,18 @@ HR_EDIT, FIND_BUTTON, CANCEL_BUTTON = 107, 108, 109
 
 NOTHING_WRITTEN = "cc" * (26 + 8)  # the host's buffer with its guard bytes, untouched
 
+# The controls that each mode enables; the radio buttons and buttons stay
+# enabled in every mode.
+MODE_CONTROLS = {LETTER_OR_NUMBER_LIST, INDEX_LIST, CONSTELLATION_LIST, HR_EDIT}
+ENABLED_IN_MODE = {
+    BAYER_RADIO: {LETTER_OR_NUMBER_LIST, INDEX_LIST, CONSTELLATION_LIST},
+    FLAMSTEED_RADIO: {LETTER_OR_NUMBER_LIST, CONSTELLATION_LIST},
+    HR_RADIO: {HR_EDIT},
+}
+# From the opening Bayer mode through every change of mode.
+EVERY_MODE_CHANGE = [FLAMSTEED_RADIO, HR_RADIO, BAYER_RADIO, HR_RADIO, FLAMSTEED_RADIO,
+                     BAYER_RADIO]
+
 # The brief record's position is the table's: whole arc seconds.
 ARCSEC_DEGREES = 1 / 3600
 
@@ -37,6 +49,11 @@ class SearchDialogTest(dialogdriver.DialogTestCase):
 
     def search(self, *args, locale=harness.ENGLISH):
         return dialogdriver.Session(self, *args, "search", locale=locale)
+
+    def probed_search(self, dialogs=1):
+        """A search whose host answers person.controls()."""
+        return dialogdriver.Session(self, "search", "26", str(dialogs),
+                                    dialogdriver.CONTROL_REQUEST_FILE)
 
     def choose_bayer(self, person, letter, index, constellation, russian=False):
         person.choose(LETTER_OR_NUMBER_LIST, GREEK_LETTER_KEYS.index(letter))
@@ -170,6 +187,59 @@ class SearchDialogTest(dialogdriver.DialogTestCase):
         self.assertEqual(run.returncode, 0, run.describe())
         self.assertEqual(run.field("result"), b"0")
         self.assertEqual(run.hex_field("buffer"), b"\xcc" * (25 + 8))
+
+    # --- the controls of each mode, a second dialog, the fonts ---
+
+    def test_each_mode_enables_only_its_controls(self):
+        with self.probed_search() as person:
+            states = [(BAYER_RADIO, person.controls())]
+            for radio in EVERY_MODE_CHANGE:
+                states.append((radio, person.controls_after_click(radio)))
+            person.click(CANCEL_BUTTON)
+        for step, (radio, state) in enumerate(states):
+            with self.subTest(step=step, radio=radio):
+                self.assertEqual(state["checked"], {radio})
+                self.assertEqual(state["enabled"] & MODE_CONTROLS, ENABLED_IN_MODE[radio])
+        self.assertEqual(person.run.field("result"), b"0")
+
+    def test_a_second_dialog_opens_in_bayer_mode_with_the_first_entries(self):
+        with self.probed_search(dialogs=2) as person:
+            # Leave other entries chosen and the HR field filled behind.
+            self.choose_bayer(person, "b", "2", "Orion")
+            person.click(HR_RADIO)
+            person.type_into(HR_EDIT, "7001")
+            person.click(FIND_BUTTON)
+            person.wait_for_next_dialog()
+            state = person.controls()
+            person.click(CANCEL_BUTTON)
+        run = person.run
+        self.assertEqual(run.returncode, 0, run.describe())
+        self.assertEqual(run.fields("result"), [b"1", b"0"], run.describe())
+        self.assertEqual(run.field("hr"), b"7001")
+        self.assertEqual(run.fields("buffer")[1].decode(), NOTHING_WRITTEN)
+        self.assertEqual(state["checked"], {BAYER_RADIO})
+        self.assertEqual(state["enabled"] & MODE_CONTROLS, ENABLED_IN_MODE[BAYER_RADIO])
+        self.assertEqual(state["selected"],
+                         {LETTER_OR_NUMBER_LIST: 0, INDEX_LIST: 0, CONSTELLATION_LIST: 0})
+        self.assertEqual(state["hr_text"], b"")
+
+    def test_changing_modes_keeps_one_list_font_and_closing_frees_it(self):
+        # Bayer and Flamsteed mode each give list 104 a new font; HR mode
+        # keeps the last one.
+        with self.probed_search() as person:
+            fonts_open = person.controls()["fonts"]
+            fonts_per_step = [person.controls_after_click(radio)["fonts"]
+                              for radio in EVERY_MODE_CHANGE * 2]
+            person.click(CANCEL_BUTTON)
+        run = person.run
+        self.assertEqual(run.returncode, 0, run.describe())
+        fonts_before = int(run.field("fonts-before"))
+        # The count sees the dialog's fonts: its own and the list's.
+        self.assertGreaterEqual(fonts_open, fonts_before + 2)
+        self.assertEqual(fonts_per_step, [fonts_open] * len(fonts_per_step))
+        self.assertEqual(int(run.field("fonts-after")), fonts_before)
+        # Windows counts every GDI object; Wine's count is always 0.
+        self.assertEqual(run.field("gdi-objects-after"), run.field("gdi-objects-before"))
 
     # --- Russian ---
 

@@ -1,0 +1,109 @@
+#include "host/SearchDialogProbe.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "host/HostOutput.h"
+
+namespace {
+
+constexpr DWORD kPollMilliseconds = 20;
+constexpr DWORD kFontHandleType = 0x000A0000;
+constexpr DWORD kHandleIndexCount = 0x10000;
+constexpr DWORD kReuseCounts = 0x100;
+
+// The search dialog's controls: radio buttons, lists, the HR field.
+constexpr int kFirstControlId = 101;
+constexpr int kLastControlId = 109;
+constexpr int kRadioIds[] = {101, 102, 103};
+constexpr int kListIds[] = {104, 105, 106};
+constexpr int kHrEditId = 107;
+
+std::string ReadWholeFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+HWND FindOwnDialog(const std::string& caption) {
+    const HWND dialog = FindWindowA("#32770", caption.c_str());
+    DWORD process = 0;
+    if (dialog) GetWindowThreadProcessId(dialog, &process);
+    return process == GetCurrentProcessId() ? dialog : nullptr;
+}
+
+// After "controls-dialog: found": the radio button checked, the enabled
+// controls, each list's selected entry and the HR field's bytes in hex.
+// The calls that send a message (BM_GETCHECK, CB_GETCURSEL, WM_GETTEXT)
+// run on the dialog's thread between two of its messages, so a radio button
+// seen checked means its click has been handled in full.
+void PrintDialogState(HWND dialog) {
+    std::string checked, enabled, selected;
+    for (int id : kRadioIds)
+        if (IsDlgButtonChecked(dialog, id) == BST_CHECKED) checked += " " + std::to_string(id);
+    for (int id = kFirstControlId; id <= kLastControlId; ++id) {
+        const HWND control = GetDlgItem(dialog, id);
+        if (control && IsWindowEnabled(control)) enabled += " " + std::to_string(id);
+    }
+    for (int id : kListIds)
+        selected += " " + std::to_string(id) + "=" +
+                    std::to_string(SendDlgItemMessageA(dialog, id, CB_GETCURSEL, 0, 0));
+    char hrText[64] = {};
+    const int hrLength = GetDlgItemTextA(dialog, kHrEditId, hrText, sizeof hrText);
+    PrintField("controls-checked", checked.empty() ? "" : checked.substr(1));
+    PrintField("controls-enabled", enabled.empty() ? "" : enabled.substr(1));
+    PrintField("controls-selected", selected.substr(1));
+    PrintField("controls-hr-text", HexBytes(hrText, size_t(hrLength > 0 ? hrLength : 0)));
+}
+
+}  // namespace
+
+int32_t CountLiveFonts() {
+    int32_t fonts = 0;
+    for (DWORD reuse = 0; reuse < kReuseCounts; ++reuse)
+        for (DWORD index = 0; index < kHandleIndexCount; ++index) {
+            const DWORD value = index | kFontHandleType | (reuse << 24);
+            if (GetObjectType(HGDIOBJ(ULONG_PTR(value))) == OBJ_FONT) ++fonts;
+        }
+    return fonts;
+}
+
+SearchDialogProbe::SearchDialogProbe(std::string requestPath)
+    : requestPath_(std::move(requestPath)) {
+    stop_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    if (!stop_) throw std::runtime_error("cannot create the probe's stop event");
+    thread_ = CreateThread(nullptr, 0, Watch, this, 0, nullptr);
+    if (!thread_) {
+        CloseHandle(stop_);
+        throw std::runtime_error("cannot start the probe thread");
+    }
+}
+
+SearchDialogProbe::~SearchDialogProbe() {
+    SetEvent(stop_);
+    WaitForSingleObject(thread_, INFINITE);
+    CloseHandle(thread_);
+    CloseHandle(stop_);
+}
+
+DWORD WINAPI SearchDialogProbe::Watch(LPVOID self) {
+    auto* probe = static_cast<SearchDialogProbe*>(self);
+    while (WaitForSingleObject(probe->stop_, kPollMilliseconds) == WAIT_TIMEOUT) {
+        if (GetFileAttributesA(probe->requestPath_.c_str()) != INVALID_FILE_ATTRIBUTES)
+            probe->AnswerRequest();
+    }
+    return 0;
+}
+
+void SearchDialogProbe::AnswerRequest() {
+    std::string caption = ReadWholeFile(requestPath_);
+    while (!caption.empty() && (caption.back() == '\n' || caption.back() == '\r'))
+        caption.pop_back();
+    const HWND dialog = FindOwnDialog(caption);
+    PrintField("controls-dialog", dialog ? "found" : "none");
+    if (dialog) PrintDialogState(dialog);
+    PrintField("controls-fonts", std::to_string(CountLiveFonts()));
+    std::fflush(stdout);
+    DeleteFileA(requestPath_.c_str());
+}

@@ -3,6 +3,7 @@
 #include "catalog/DataFileRecords.h"
 #include "tools/datatool/DataFileBuilder.h"
 #include "tools/datatool/InputError.h"
+#include "tools/datatool/StreamedFile.h"
 #include "tools/datatool/ToolFiles.h"
 
 #ifndef BSC5P_SHARED_DATA
@@ -77,10 +78,13 @@ bool ReadInput(const char* what, const std::string& path, std::string& contents,
 // both are complete.
 bool WriteDataFiles(const DataFiles& files, const std::string& folder, std::ostream& err) {
     const std::string prefix = folder.back() == '/' ? folder : folder + "/";
-    PendingFile starsA(prefix + kStarsAFileName);
-    PendingFile starsB(prefix + kStarsBFileName);
+    StreamedFile starsA(prefix + kStarsAFileName);
+    StreamedFile starsB(prefix + kStarsBFileName);
     std::string error;
-    if (!starsA.Write(files.starsA, error) || !starsB.Write(files.starsB, error) ||
+    const auto write = [&error](StreamedFile& file, const std::vector<uint8_t>& bytes) {
+        return file.Open(error) && file.Append(bytes, error) && file.Finish(error);
+    };
+    if (!write(starsA, files.starsA) || !write(starsB, files.starsB) ||
         !starsA.Commit(error) || !starsB.Commit(error)) {
         err << "bscdata: " << error << "\n";
         return false;

@@ -5,7 +5,7 @@
 
 #include "catalog/DataFileRecords.h"
 #include "tools/datatool/StarRecords.h"
-#include "tools/synthetic/StreamedFile.h"
+#include "tools/datatool/StreamedFile.h"
 #include "tools/synthetic/SyntheticStars.h"
 
 namespace {

@@ -1,8 +1,7 @@
 #pragma once
-// A file too large to build in memory, written in pieces under a temporary
-// name beside its target and renamed over the target only once every byte is
-// on disk, so that a failed or interrupted run never leaves a half-written
-// target behind.
+// A file written under a temporary name beside its target, in pieces or all
+// at once, and renamed over the target only once every byte is on disk, so
+// that a failed or interrupted run never leaves a half-written target behind.
 #include <cstdint>
 #include <cstdio>
 #include <string>

@@ -1,4 +1,4 @@
-#include "tools/synthetic/StreamedFile.h"
+#include "tools/datatool/StreamedFile.h"
 
 #include <cerrno>
 #include <cstring>

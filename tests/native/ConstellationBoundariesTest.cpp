@@ -7,21 +7,12 @@
 
 #include "constellations/Constellations.h"
 #include "tools/datatool/ConstellationBoundaries.h"
+#include "RealBoundaries.h"
 #include "tools/datatool/InputError.h"
 #include "tools/datatool/Precession.h"
 #include "tools/datatool/ToolFiles.h"
 
 namespace {
-
-const ConstellationBoundaries& RealBoundaries() {
-    static const ConstellationBoundaries boundaries = [] {
-        std::string text, error;
-        if (!ReadWholeFile(BSC5P_SHARED_DATA "/constellations/constbnd.dat", text, error))
-            throw std::runtime_error("constbnd.dat: " + error);
-        return ConstellationBoundaries::Parse(text, "constbnd.dat");
-    }();
-    return boundaries;
-}
 
 std::string CodeOf(int number) {
     return number >= 1 && number <= kConstellationRecordCount ? kConstellations[number - 1].code

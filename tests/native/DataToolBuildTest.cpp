@@ -9,20 +9,11 @@
 #include "catalog/DataFileRecords.h"
 #include "constellations/Constellations.h"
 #include "tools/datatool/DataFileBuilder.h"
+#include "RealBoundaries.h"
 #include "tools/datatool/InputError.h"
 #include "tools/datatool/ToolFiles.h"
 
 namespace {
-
-const ConstellationBoundaries& RealBoundaries() {
-    static const ConstellationBoundaries boundaries = [] {
-        std::string text, error;
-        if (!ReadWholeFile(BSC5P_SHARED_DATA "/constellations/constbnd.dat", text, error))
-            throw std::runtime_error("constbnd.dat: " + error);
-        return ConstellationBoundaries::Parse(text, "constbnd.dat");
-    }();
-    return boundaries;
-}
 
 // One catalogue line: HR, name field (bytes 5-14), position (bytes 76-90),
 // V (bytes 103-107); everything else blank.

@@ -37,7 +37,9 @@ uint8_t FindConstellationNumber(Plugin& plugin, const std::string& name) {
         ConstellationRecord record = {};
         if (plugin.host.GetAnotherCatalogObject(kConstellationCatalogue, number, &record,
                                                 int32_t(sizeof record)) <= 0)
-            return uint8_t(number);  // one past the last record: no star has it
+            // No record by that name up to the host's last or to one it
+            // refused: the refused record's number may well be a star's.
+            return 0;
         if (ConstellationName(record) == name) return uint8_t(number);
     }
     return 0;  // no match among 255 records; 0 names no record

@@ -22,9 +22,10 @@ struct FindInput {
 bool ParseUnsignedDecimal(const std::string& text, uint32_t& value);
 
 // The number of the first "CNAME" record named `name` (exact bytes), counted
-// from 1. The walk ends at the first record the host does not deliver, which
-// gives that record's number, and after record 255, which gives 0: numbers
-// are 8 bits wide. Without a "CNAME" catalogue `name` is the number itself.
+// from 1. The walk ends at the first record the host does not deliver and
+// after record 255 (numbers are 8 bits wide); a name not met before either
+// gives 0, which matches no star. Without a "CNAME" catalogue `name` is the
+// number itself.
 uint8_t FindConstellationNumber(Plugin& plugin, const std::string& name);
 
 // Sets plugin.searchRequest from `input`. False when the HR text is not a

@@ -11,7 +11,6 @@ constexpr int kBayerIndexMax = 9;
 // Without the host's catalogue the list offers the numbers of the 88
 // constellations.
 constexpr int kConstellationCount = 88;
-constexpr int32_t kLastConstellationNumber = 255;
 
 std::vector<std::string> NumberTexts(int last) {
     std::vector<std::string> texts;
@@ -40,16 +39,16 @@ std::vector<std::string> ConstellationListEntries(Plugin& plugin) {
     if (!plugin.host.GetAnotherCatalogInfo(kConstellationCatalogue, &info))
         return NumberTexts(kConstellationCount);
 
-    // Stars number their constellation in one byte, so records past 255 can
-    // name no star; a record the host does not deliver is skipped.
-    const int32_t declared = info.starCount;  // a copy: the record is packed
-    const int32_t count = declared < kLastConstellationNumber ? declared : kLastConstellationNumber;
+    // Records 1 to the count the host reports; the first record the host
+    // refuses ends the list, so every name shown lies before any refusal and
+    // the Find's walk, which stops at the same place, reaches it.
+    const int32_t count = info.starCount;  // a copy: the record is packed
     std::vector<std::string> names;
     for (int32_t number = 1; number <= count; ++number) {
         ConstellationRecord record = {};
         if (plugin.host.GetAnotherCatalogObject(kConstellationCatalogue, number, &record,
                                                 int32_t(sizeof record)) <= 0)
-            continue;
+            break;
         if (std::memcmp(record.code, kSerpensSecondCode, sizeof record.code) == 0) {
             plugin.serpensSecondIndex = number;
             continue;

@@ -23,7 +23,8 @@ std::string ConstellationName(const ConstellationRecord& record);
 std::vector<std::string> FlamsteedNumberEntries();
 // List 105: "-" (any index), then "1" to "9".
 std::vector<std::string> BayerIndexEntries();
-// List 106: the names of the host's "CNAME" records, without the "Ser2"
-// record, whose number goes into plugin.serpensSecondIndex; "1" to "88" when
-// the host has no "CNAME" catalogue.
+// List 106: the names of the host's "CNAME" records 1 to the count it
+// reports, up to the first record it refuses, without the "Ser2" record,
+// whose number goes into plugin.serpensSecondIndex; "1" to "88" when the host
+// has no "CNAME" catalogue.
 std::vector<std::string> ConstellationListEntries(Plugin& plugin);

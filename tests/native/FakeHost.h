@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ public:
     std::map<std::string, std::string> ini;  // "section/key" -> value
     std::vector<ConstellationRecord> constellations;  // "CNAME"; empty: none
     bool hasConstellationCatalogue = true;
-    int32_t constellationCountOverride = -1;  // >= 0: the count "CNAME" reports
+    std::optional<int32_t> constellationCountOverride;  // set: the count "CNAME" reports
     int32_t missingConstellation = 0;         // > 0: this record is not delivered
     std::vector<StarNameRecord> starNames;  // "SNAME"
     bool hasBitDepthService = true;
@@ -72,8 +73,7 @@ public:
         std::memset(info, 0, sizeof *info);
         std::strncpy(info->catalogCode, code, sizeof info->catalogCode - 1);
         if (std::strcmp(code, "CNAME") == 0 && hasConstellationCatalogue) {
-            info->starCount = constellationCountOverride >= 0 ? constellationCountOverride
-                                                              : int32_t(constellations.size());
+            info->starCount = constellationCountOverride.value_or(int32_t(constellations.size()));
             return true;
         }
         if (std::strcmp(code, "SNAME") == 0) {

@@ -2,6 +2,7 @@
 // into search criteria: the lists, the constellation walk, the HR number.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,14 +53,62 @@ TEST_F(SearchDialogLogic, ConstellationListLeavesOutTheSecondPartOfSerpens) {
     EXPECT_EQ(plugin.serpensSecondIndex, 3);
 }
 
-TEST_F(SearchDialogLogic, ConstellationListSkipsRecordsTheHostDoesNotDeliver) {
-    // A host that counts more records than it has: the walk goes on past the
-    // gaps, and stops at 255, the last number a star can carry.
-    SetConstellations({{"Andromeda", "And"}, {"Taurus", "Tau"}});
-    host.constellationCountOverride = 100000;
-    host.missingConstellation = 1;
-    EXPECT_EQ(ConstellationListEntries(plugin), (std::vector<std::string>{"Taurus"}));
-    EXPECT_EQ(host.CallsStartingWith("GetAnotherCatalogObject CNAME").size(), 255u);
+// The ten records of the host in the walks below.
+const char* const kTenConstellations[] = {"Andromeda", "Aquila", "Canis Major", "Cetus", "Gemini",
+                                          "Orion",     "Taurus", "Virgo",       "Lyra",  "Pisces"};
+
+TEST_F(SearchDialogLogic, ConstellationListEndsAtTheFirstRecordTheHostRefuses) {
+    struct Case {
+        const char* what;
+        int32_t records;   // records the host has, named "C1", "C2", ... past the ten
+        std::optional<int32_t> declared;  // the count the host reports; none: `records`
+        int32_t refused;   // a record the host will not deliver; 0: none
+        size_t names;      // names listed
+        size_t reads;      // records asked for
+    };
+    const Case cases[] = {
+        {"ten records, the fourth refused", 10, {}, 4, 3, 4},
+        {"ten counted, seven delivered", 7, 10, 0, 7, 8},
+        {"a huge count, the first refused", 10, 100000, 1, 0, 1},
+        {"a huge count past the last record", 10, 100000, 0, 10, 11},
+        {"300 records, all shown", 300, {}, 0, 300, 300},
+        {"a count of 0", 10, 0, 0, 0, 0},
+        {"a negative count", 10, -5, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        host.constellations.clear();
+        for (int32_t n = 1; n <= c.records; ++n) {
+            const std::string name = n <= 10 ? kTenConstellations[n - 1] : "C" + std::to_string(n);
+            host.constellations.push_back(MakeConstellation(name.c_str(), "Xxx"));
+        }
+        host.constellationCountOverride = c.declared;
+        host.missingConstellation = c.refused;
+        host.calls.clear();
+        std::vector<std::string> expected;
+        for (size_t n = 1; n <= c.names; ++n)
+            expected.push_back(n <= 10 ? kTenConstellations[n - 1] : "C" + std::to_string(n));
+        EXPECT_EQ(ConstellationListEntries(plugin), expected) << c.what;
+        const std::vector<std::string> reads = host.CallsStartingWith("GetAnotherCatalogObject CNAME");
+        EXPECT_EQ(reads.size(), c.reads) << c.what;
+        if (!reads.empty()) {
+            EXPECT_EQ(reads.back(), "GetAnotherCatalogObject CNAME " + std::to_string(c.reads) + " 45")
+                << c.what;
+        }
+    }
+}
+
+TEST_F(SearchDialogLogic, ConstellationPastARefusedRecordNamesNoStar) {
+    // The walk stops at the refused record 4, whose number stars of another
+    // constellation carry: the name found nowhere gives 0, not 4.
+    host.constellations.clear();
+    for (const char* name : kTenConstellations)
+        host.constellations.push_back(MakeConstellation(name, "Xxx"));
+    host.missingConstellation = 4;
+    EXPECT_EQ(FindConstellationNumber(plugin, "Canis Major"), 3);
+    EXPECT_EQ(FindConstellationNumber(plugin, "Taurus"), 0);
+    EXPECT_EQ(FindConstellationNumber(plugin, "Cetus"), 0);
+    EXPECT_EQ(host.CallsStartingWith("GetAnotherCatalogObject CNAME").back(),
+              "GetAnotherCatalogObject CNAME 4 45");
 }
 
 TEST_F(SearchDialogLogic, ConstellationListWithoutTheHostsCatalogueHoldsNumbers) {
@@ -79,8 +128,8 @@ TEST_F(SearchDialogLogic, ConstellationNameTakesTheFirstRecordWithIt) {
     SetConstellations({{"Lyra", "Lyr"}, {"Orion", "Ori"}, {"Lyra", "Lyx"}});
     EXPECT_EQ(FindConstellationNumber(plugin, "Lyra"), 1);
     EXPECT_EQ(FindConstellationNumber(plugin, "Orion"), 2);
-    EXPECT_EQ(FindConstellationNumber(plugin, "orion"), 4);  // exact bytes only
-    EXPECT_EQ(FindConstellationNumber(plugin, "Nowhere"), 4);  // one past the last
+    EXPECT_EQ(FindConstellationNumber(plugin, "orion"), 0);  // exact bytes only
+    EXPECT_EQ(FindConstellationNumber(plugin, "Nowhere"), 0);  // past the last: no star
 }
 
 TEST_F(SearchDialogLogic, ConstellationWalkEndsAfterRecord255) {

@@ -393,4 +393,39 @@ TEST_F(SearchFlow, SerpensChosenFromTheListFindsBothParts) {
     EXPECT_EQ(result.starIndex, 6);
 }
 
+// The host has ten "CNAME" records and refuses record 4; stars number their
+// constellation as those records do. 19 Ori is stored before 19 Tau.
+TEST_F(SearchFlow, ConstellationPastARefusedRecordFindsNoStar) {
+    constexpr uint8_t kCetus = 4, kTaurusRecord = 7;
+    WriteDataFiles(platform, {{19, 'x', ' ', kCetus, 1.0, 1.0},          // 1: 19 Cet
+                              {19, 'x', ' ', kTaurusRecord, 2.0, 2.0}}); // 2: 19 Tau
+    plugin.catalogInfo.starCount = 2;
+    const char* const names[] = {"Andromeda", "Aquila", "Canis Major", "Cetus", "Gemini",
+                                 "Orion",     "Taurus", "Virgo",       "Lyra",  "Pisces"};
+    host.constellations.clear();
+    for (const char* name : names) host.constellations.push_back(MakeConstellation(name, "Xxx"));
+    host.missingConstellation = kCetus;
+    EXPECT_EQ(ConstellationListEntries(plugin),
+              (std::vector<std::string>{"Andromeda", "Aquila", "Canis Major"}));
+
+    // Taurus, as a list that went on past the refusal would have offered it.
+    play = [this] {
+        FindInput input;
+        input.mode = SearchDialogMode::flamsteed;
+        input.letterOrNumber = "19";
+        input.constellation = "Taurus";
+        ASSERT_TRUE(ApplyFindInput(plugin, input));
+    };
+    EXPECT_FALSE(Search(26));
+    EXPECT_TRUE(Untouched(0, sizeof buffer));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].first, "This star is absent in catalog");
+
+    // Once the host delivers record 4, Taurus is listed and found.
+    host.missingConstellation = 0;
+    EXPECT_EQ(ConstellationListEntries(plugin).size(), 10u);
+    ASSERT_TRUE(Search(26));
+    EXPECT_EQ(Result().starIndex, 2);
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "catalog/DataFileRecords.h"
 #include "catalog/Real48.h"
 #include "dialogs/StarSearch.h"
+#include "plugin/HostVocabulary.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void BuildCatalogue(FakePlatform& platform) {
         const size_t spectrumLength = size_t(i % 12);
         std::vector<uint8_t> b(StarsBRecordSize(spectrumLength, 0), ' ');
         b[0] = uint8_t(i % 120);
-        b[1] = uint8_t("abgdezhqiklmnxoprstujcyw"[i % 24]);
+        b[1] = uint8_t(kGreekLetterKeys[i % kGreekLetterCount]);
         b[2] = uint8_t(i % 3 == 0 ? ' ' : '1' + i % 3);
         b[3] = uint8_t(1 + i % 88);
         b[5] = uint8_t(spectrumLength);

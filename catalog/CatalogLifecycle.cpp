@@ -3,6 +3,7 @@
 #include "catalog/CatalogLifecycle.h"
 
 #include "catalog/CannotOpenMessage.h"
+#include "plugin/HostVocabulary.h"
 
 #include <algorithm>
 #include <climits>
@@ -13,14 +14,12 @@
 
 namespace {
 
-constexpr const char* kOptionSection = "BSC Color";
-constexpr const char* kOptionKey = "StarColorsEnable";
 constexpr int kRecordsPerBlock = 200;
 constexpr int32_t kFullCircleArcsec = 1296000;
 
 void ReadColourOption(Plugin& plugin) {
     char value[6] = {};
-    int32_t length = plugin.host.RestoreIniString(kOptionSection, kOptionKey, "1", value, 5);
+    int32_t length = plugin.host.RestoreIniString(kStarColoursSection, kStarColoursKey, "1", value, 5);
     if (length < 0) length = 0;
     if (length > 5) length = 5;
     plugin.starColoursEnabled = !(length == 1 && value[0] == '0');
@@ -141,6 +140,6 @@ void FreeCatalog(Plugin& plugin) {
     if (plugin.catalogInfo.loaded == 0) return;
     plugin.table = StarTable{};
     plugin.catalogInfo.starCount = 0;
-    plugin.host.SaveIniString(kOptionSection, kOptionKey, plugin.starColoursEnabled ? "1" : "0");
+    plugin.host.SaveIniString(kStarColoursSection, kStarColoursKey, plugin.starColoursEnabled ? "1" : "0");
     plugin.catalogInfo.loaded = 0;
 }

@@ -4,9 +4,7 @@
 #include <cstdint>
 
 #include "catalog/Real48.h"
-
-constexpr const char* kStarsAFileName = "STARSA.DAT";
-constexpr const char* kStarsBFileName = "STARSB.DAT";
+#include "plugin/HostVocabulary.h"
 
 constexpr int kPlainLabelMax = 9;          // characters of a STARSA.DAT label
 constexpr int kSpectrumMax = 18;           // characters of a spectrum

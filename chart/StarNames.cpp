@@ -6,12 +6,10 @@
 
 #include "catalog/DataFileRecords.h"
 #include "chart/FilledStars.h"
+#include "plugin/HostVocabulary.h"
 
 namespace {
 
-constexpr char kNormalText = 1;
-constexpr char kNameBegin = 5;
-constexpr char kNameEnd = 6;
 constexpr int kNameCodes = 4;  // 1, 5, 6 and the 0 before the plain label
 
 // One name per HR number, for the duration of a merge.
@@ -59,11 +57,11 @@ void PrependName(StarEntry& star, const NameSlot& name) {
 
     char merged[kLabelSlot] = {};
     size_t at = 0;
-    merged[at++] = kNormalText;
-    merged[at++] = kNameBegin;
+    merged[at++] = kCodeNormal;
+    merged[at++] = kCodeNameBegin;
     std::memcpy(merged + at, name.text, nameLength);
     at += nameLength;
-    merged[at++] = kNameEnd;
+    merged[at++] = kCodeNameEnd;
     merged[at++] = 0;
     std::memcpy(merged + at, star.label, plainLength);
     at += plainLength;

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "dialogs/CentreDialogWindows.h"
-#include "dialogs/DialogControlIds.h"
 #include "plugin/ExportGuard.h"
 #include "plugin/PluginInstance.h"
+#include "resources/DialogIds.h"
 
 namespace {
 
@@ -17,12 +17,12 @@ INT_PTR CALLBACK OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
         CentreDialogOnScreen(dialog);
         // The template leaves the box unchecked.
         if (ThePlugin().starColoursEnabled)
-            SendDlgItemMessageA(dialog, kStarColoursCheckBox, BM_SETCHECK, BST_CHECKED, 0);
+            SendDlgItemMessageA(dialog, IDC_STAR_COLOURS_CHECK_BOX, BM_SETCHECK, BST_CHECKED, 0);
         break;  // 0: the procedure sets no focus of its own
     case WM_COMMAND:
         if (wParam == IDOK) {
             ThePlugin().starColoursEnabled =
-                SendDlgItemMessageA(dialog, kStarColoursCheckBox, BM_GETCHECK, 0, 0) ==
+                SendDlgItemMessageA(dialog, IDC_STAR_COLOURS_CHECK_BOX, BM_GETCHECK, 0, 0) ==
                 BST_CHECKED;
             EndDialog(dialog, 1);
         } else if (wParam == IDCANCEL) {

@@ -10,18 +10,18 @@
 #include <vector>
 
 #include "dialogs/CentreDialogWindows.h"
-#include "dialogs/DialogControlIds.h"
 #include "dialogs/FindCriteria.h"
 #include "dialogs/SearchLists.h"
 #include "dialogs/SearchObjDialog.h"
 #include "plugin/ExportGuard.h"
+#include "plugin/HostVocabulary.h"
 #include "plugin/PluginInstance.h"
+#include "resources/DialogIds.h"
 
 namespace {
 
 constexpr int kListTextBuffer = 60;  // what Find reads from a list
 constexpr LONG kSymbolFontHeight = -13;
-constexpr const char* kHostMainWindowClass = "TTavorlinMainForm";
 
 // A font this dialog made for list 104: deleted when the list gets the next
 // one, and the last one when the dialog goes.
@@ -84,7 +84,7 @@ HFONT CopyDialogFont(HWND dialog, bool symbol) {
         font.lfHeight = kSymbolFontHeight;
         font.lfCharSet = SYMBOL_CHARSET;
         ZeroMemory(font.lfFaceName, sizeof font.lfFaceName);
-        lstrcpynA(font.lfFaceName, "Symbol", LF_FACESIZE);
+        lstrcpynA(font.lfFaceName, kSymbolFontFace, LF_FACESIZE);
     }
     return CreateFontIndirectA(&font);
 }
@@ -94,10 +94,10 @@ void FillLetterOrNumberList(HWND dialog, bool symbolFont,
     SearchDialogState* state = StateOf(dialog);
     if (!state) return;  // the dialog is ending: WM_INITDIALOG had no memory
     const HFONT font = CopyDialogFont(dialog, symbolFont);
-    SendDlgItemMessageA(dialog, kLetterOrNumberList, CB_RESETCONTENT, 0, 0);
-    SendDlgItemMessageA(dialog, kLetterOrNumberList, WM_SETFONT, WPARAM(font), FALSE);
+    SendDlgItemMessageA(dialog, IDC_LETTER_OR_NUMBER_LIST, CB_RESETCONTENT, 0, 0);
+    SendDlgItemMessageA(dialog, IDC_LETTER_OR_NUMBER_LIST, WM_SETFONT, WPARAM(font), FALSE);
     state->listFont.Reset(font);  // the list no longer uses the old one
-    FillList(dialog, kLetterOrNumberList, entries);
+    FillList(dialog, IDC_LETTER_OR_NUMBER_LIST, entries);
 }
 
 void FillBayerLetters(HWND dialog) {
@@ -110,21 +110,21 @@ void FillFlamsteedNumbers(HWND dialog) {
     FillLetterOrNumberList(dialog, false, FlamsteedNumberEntries());
 }
 
-void FillIndexList(HWND dialog) { FillList(dialog, kBayerIndexList, BayerIndexEntries()); }
+void FillIndexList(HWND dialog) { FillList(dialog, IDC_BAYER_INDEX_LIST, BayerIndexEntries()); }
 
 void FillConstellationList(HWND dialog) {
-    FillList(dialog, kConstellationList, ConstellationListEntries(ThePlugin()));
+    FillList(dialog, IDC_CONSTELLATION_LIST, ConstellationListEntries(ThePlugin()));
 }
 
 // Enables the controls of the mode chosen and refills list 104 for it.
 void UpdateSearchControls(HWND dialog) {
-    const bool bayer = IsChecked(dialog, kBayerRadio);
-    const bool flamsteed = IsChecked(dialog, kFlamsteedRadio);
-    const bool hr = IsChecked(dialog, kHrRadio);
-    EnableWindow(GetDlgItem(dialog, kLetterOrNumberList), !hr);
-    EnableWindow(GetDlgItem(dialog, kConstellationList), !hr);
-    EnableWindow(GetDlgItem(dialog, kBayerIndexList), bayer && !hr);
-    EnableWindow(GetDlgItem(dialog, kHrEdit), hr);
+    const bool bayer = IsChecked(dialog, IDC_BAYER_RADIO);
+    const bool flamsteed = IsChecked(dialog, IDC_FLAMSTEED_RADIO);
+    const bool hr = IsChecked(dialog, IDC_HR_RADIO);
+    EnableWindow(GetDlgItem(dialog, IDC_LETTER_OR_NUMBER_LIST), !hr);
+    EnableWindow(GetDlgItem(dialog, IDC_CONSTELLATION_LIST), !hr);
+    EnableWindow(GetDlgItem(dialog, IDC_BAYER_INDEX_LIST), bayer && !hr);
+    EnableWindow(GetDlgItem(dialog, IDC_HR_EDIT), hr);
     if (bayer) FillBayerLetters(dialog);
     if (flamsteed) FillFlamsteedNumbers(dialog);
 }
@@ -132,16 +132,16 @@ void UpdateSearchControls(HWND dialog) {
 void OnFind(HWND dialog) {
     Plugin& plugin = ThePlugin();
     FindInput input;
-    if (IsChecked(dialog, kBayerRadio)) input.mode = SearchDialogMode::bayer;
-    else if (IsChecked(dialog, kFlamsteedRadio)) input.mode = SearchDialogMode::flamsteed;
+    if (IsChecked(dialog, IDC_BAYER_RADIO)) input.mode = SearchDialogMode::bayer;
+    else if (IsChecked(dialog, IDC_FLAMSTEED_RADIO)) input.mode = SearchDialogMode::flamsteed;
     else input.mode = SearchDialogMode::hrNumber;
 
     if (input.mode == SearchDialogMode::hrNumber) {
-        input.hrNumber = WholeControlText(dialog, kHrEdit);
+        input.hrNumber = WholeControlText(dialog, IDC_HR_EDIT);
     } else {
-        input.letterOrNumber = ControlText(dialog, kLetterOrNumberList, kListTextBuffer);
-        input.bayerIndex = ControlText(dialog, kBayerIndexList, kListTextBuffer);
-        input.constellation = ControlText(dialog, kConstellationList, kListTextBuffer);
+        input.letterOrNumber = ControlText(dialog, IDC_LETTER_OR_NUMBER_LIST, kListTextBuffer);
+        input.bayerIndex = ControlText(dialog, IDC_BAYER_INDEX_LIST, kListTextBuffer);
+        input.constellation = ControlText(dialog, IDC_CONSTELLATION_LIST, kListTextBuffer);
     }
     if (!ApplyFindInput(plugin, input)) {
         // The dialog stays open for a corrected number.
@@ -158,7 +158,7 @@ bool OnInitDialog(HWND dialog) {
     SetWindowLongPtrA(dialog, DWLP_USER, LONG_PTR(state));
     CentreDialogOnScreen(dialog);
     // Always Bayer mode, whatever was searched before.
-    SendDlgItemMessageA(dialog, kBayerRadio, BM_SETCHECK, BST_CHECKED, 0);
+    SendDlgItemMessageA(dialog, IDC_BAYER_RADIO, BM_SETCHECK, BST_CHECKED, 0);
     FillIndexList(dialog);
     FillConstellationList(dialog);
     UpdateSearchControls(dialog);
@@ -174,15 +174,15 @@ INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
             return 1;  // the focus goes to the first tab stop, list 104
         case WM_COMMAND:
             switch (wParam) {  // the notification code must be 0 too
-            case kBayerRadio:
-            case kFlamsteedRadio:
-            case kHrRadio:
+            case IDC_BAYER_RADIO:
+            case IDC_FLAMSTEED_RADIO:
+            case IDC_HR_RADIO:
                 UpdateSearchControls(dialog);
                 break;
-            case kFindButton:
+            case IDC_FIND_BUTTON:
                 OnFind(dialog);
                 break;
-            case kCancelSearchButton:
+            case IDC_CANCEL_SEARCH_BUTTON:
                 EndDialog(dialog, 0);
                 break;
             }

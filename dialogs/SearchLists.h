@@ -4,16 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "plugin/HostVocabulary.h"
 #include "plugin/Plugin.h"
-
-// The Symbol-font keys of the Greek letters, alpha to omega: list 104 in
-// Bayer mode shows each as one character in the Symbol font.
-constexpr const char* kGreekLetterKeys = "abgdezhqiklmnxoprstujcyw";
-
-// The host's constellation catalogue.
-
-// The code of the second "CNAME" record of Serpens, with its zero byte.
-constexpr char kSerpensSecondCode[5] = {'S', 'e', 'r', '2', 0};
 
 // The name of a "CNAME" record; the host's name need not carry its
 // terminator inside the field.

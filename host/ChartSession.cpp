@@ -11,6 +11,7 @@
 #include "host/ChartHost.h"
 #include "host/HostOutput.h"
 #include "plugin/HostExports.h"
+#include "plugin/HostVocabulary.h"
 
 namespace {
 
@@ -90,11 +91,11 @@ ChartSession::ChartSession(CommandContext& context) : chart_(context.options.cha
     RegisterLabelFonts(chart_.fontFiles);
     // The plug-in reads its star-colour setting when it loads the catalogue.
     if (chart_.starColours >= 0)
-        SaveIniString("BSC Color", "StarColorsEnable", chart_.starColours ? "1" : "0");
+        SaveIniString(kStarColoursSection, kStarColoursKey, chart_.starColours ? "1" : "0");
     if (!initCatalog())
         throw std::runtime_error(
-            "InitCatalog failed: the catalogue could not be loaded (STARSA.DAT and STARSB.DAT"
-            " must be in the current folder)");
+            std::string("InitCatalog failed: the catalogue could not be loaded (") +
+            kStarsAFileName + " and " + kStarsBFileName + " must be in the current folder)");
 
     try {
         canvas_ = std::make_unique<ChartCanvas>(chart_.widthPx, chart_.heightPx, kSkyBackground);

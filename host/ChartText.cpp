@@ -1,5 +1,6 @@
 #include "host/ChartText.h"
 #include "host/WineFonts.h"
+#include "plugin/HostVocabulary.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -8,22 +9,14 @@
 
 namespace {
 
-constexpr char kEnd = 0;
-constexpr char kNormal = 1;
-constexpr char kSymbolFont = 2;
-constexpr char kSuperscriptBegin = 3;
-constexpr char kSuperscriptEnd = 4;
-constexpr char kNameBegin = 5;
-constexpr char kNameEnd = 6;
-
-bool IsCode(char c) { return c >= kNormal && c <= kNameEnd; }
+bool IsCode(char c) { return c >= kCodeNormal && c <= kLastFormattingCode; }
 
 HFONT MakeFont(int32_t heightPx, bool italic, bool symbol) {
     // A negative height asks for the character height rather than the cell.
     HFONT font = CreateFontA(-heightPx, 0, 0, 0, FW_NORMAL, italic ? TRUE : FALSE, FALSE, FALSE,
                              symbol ? SYMBOL_CHARSET : DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                              CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
-                             DEFAULT_PITCH | FF_DONTCARE, symbol ? "Symbol" : "Tahoma");
+                             DEFAULT_PITCH | FF_DONTCARE, symbol ? kSymbolFontFace : "Tahoma");
     if (!font) throw std::runtime_error("CreateFont failed");
     return font;
 }
@@ -105,22 +98,22 @@ int32_t LayOutLabel(HDC dc, const ChartFonts& fonts, const char* text, int32_t x
     bool superscript = false;
     int32_t width = 0;
     const char* at = text;
-    while (*at != kEnd) {
+    while (*at != kCodeEndLine) {
         if (IsCode(*at)) {
             switch (*at) {
-            case kNormal: face = ChartFonts::kNormal; break;
-            case kSymbolFont: face = ChartFonts::kSymbol; break;
-            case kSuperscriptBegin: superscript = true; break;
-            case kSuperscriptEnd: superscript = false; break;
-            case kNameBegin: face = ChartFonts::kName; break;
-            case kNameEnd: face = ChartFonts::kNormal; break;
+            case kCodeNormal: face = ChartFonts::kNormal; break;
+            case kCodeSymbolFont: face = ChartFonts::kSymbol; break;
+            case kCodeSuperscriptBegin: superscript = true; break;
+            case kCodeSuperscriptEnd: superscript = false; break;
+            case kCodeNameBegin: face = ChartFonts::kName; break;
+            case kCodeNameEnd: face = ChartFonts::kNormal; break;
             }
             ++at;
             continue;
         }
         // A run of characters in one style.
         const char* runEnd = at;
-        while (*runEnd != kEnd && !IsCode(*runEnd)) ++runEnd;
+        while (*runEnd != kCodeEndLine && !IsCode(*runEnd)) ++runEnd;
         const int count = int(runEnd - at);
         SelectObject(dc, fonts.Font(face, superscript));
         // Tops aligned: the smaller superscript font sits high.

@@ -4,10 +4,11 @@
 
 #include "host/HostCommands.h"
 #include "host/HostOutput.h"
+#include "plugin/HostVocabulary.h"
 
 int RunHostExportCommand(CommandContext& context) {
     // Looked up the way the plug-in does it.
-    HMODULE host = GetModuleHandleA("Tavorlin.exe");
+    HMODULE host = GetModuleHandleA(kHostModuleName);
     const bool found = host && GetProcAddress(host, context.arguments[0].c_str());
     PrintField("found", found ? "yes" : "no");
     return 0;

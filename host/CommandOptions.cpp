@@ -7,17 +7,15 @@
 #include "host/HostCommands.h"
 #include "host/HostOutput.h"
 #include "plugin/HostExports.h"
+#include "plugin/HostVocabulary.h"
 #include "plugin/PluginExports.h"
 
 namespace {
 
-constexpr const char* kSection = "BSC Color";
-constexpr const char* kKey = "StarColorsEnable";
-
 // The stored value itself; empty when the file has none.
 std::string StoredColourSetting() {
     char value[64] = {};
-    RestoreIniString(kSection, kKey, "", value, sizeof value - 1);
+    RestoreIniString(kStarColoursSection, kStarColoursKey, "", value, sizeof value - 1);
     return value;
 }
 

@@ -11,6 +11,7 @@
 #include "host/HostCommands.h"
 #include "host/HostOutput.h"
 #include "plugin/HostExports.h"
+#include "plugin/HostVocabulary.h"
 #include "plugin/PluginExports.h"
 
 namespace {
@@ -74,13 +75,13 @@ int RunTimingCommand(CommandContext& context) {
             return 3;
         }
         const Stopwatch read;
-        ReadWholeFile("STARSA.DAT", starsA);
-        ReadWholeFile("STARSB.DAT", starsB);
+        ReadWholeFile(kStarsAFileName, starsA);
+        ReadWholeFile(kStarsBFileName, starsB);
         const double readMicroseconds = read.ElapsedMicroseconds();
         // The host's part of InitCatalog: the setting it reads first.
         const Stopwatch setting;
         char value[6] = {};
-        RestoreIniString("BSC Color", "StarColorsEnable", "1", value, 5);
+        RestoreIniString(kStarColoursSection, kStarColoursKey, "1", value, 5);
         bestSetting = std::min(bestSetting, setting.ElapsedMicroseconds());
         bestInit = std::min(bestInit, initMicroseconds);
         bestRead = std::min(bestRead, readMicroseconds);

@@ -1,14 +1,9 @@
 #include "host/DescriptionReading.h"
 
 #include "host/AnsiText.h"
+#include "plugin/HostVocabulary.h"
 
 namespace {
-
-constexpr char kLineEnd = 0;
-constexpr char kNormalText = 1;
-constexpr char kSymbolFont = 2;
-constexpr char kSuperscriptBegin = 3;
-constexpr char kSuperscriptEnd = 4;
 
 // The Greek letter that the Symbol font draws for a Latin key, in UTF-8, or
 // null for a key that is not a letter (digits and punctuation look the same).
@@ -33,13 +28,13 @@ std::string ReadableLine(const std::string& line) {
         ansi.clear();
     };
     for (const char c : line) {
-        if (c == kNormalText || c == kSymbolFont) {
+        if (c == kCodeNormal || c == kCodeSymbolFont) {
             flush();
-            symbolFont = c == kSymbolFont;
-        } else if (c == kSuperscriptBegin) {
+            symbolFont = c == kCodeSymbolFont;
+        } else if (c == kCodeSuperscriptBegin) {
             flush();
             readable += '^';
-        } else if (c == kSuperscriptEnd) {
+        } else if (c == kCodeSuperscriptEnd) {
             // the superscript's end needs no mark
         } else if (symbolFont && GreekForSymbolKey(c)) {
             flush();
@@ -58,7 +53,7 @@ std::vector<std::string> ReadableDescriptionLines(const std::string& text) {
     std::vector<std::string> lines;
     size_t start = 0;
     while (start < text.size()) {
-        size_t end = text.find(kLineEnd, start);
+        size_t end = text.find(kCodeEndLine, start);
         if (end == std::string::npos) end = text.size();  // a cut text lacks the last code 0
         lines.push_back(ReadableLine(text.substr(start, end - start)));
         start = end + 1;

@@ -8,6 +8,7 @@
 #include "constellations/Constellations.h"
 #include "host/AnsiText.h"
 #include "plugin/HostExports.h"
+#include "plugin/HostVocabulary.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void CopyField(char (&field)[N], const std::string& text) {
 
 HostCatalogue ConstellationCatalogue(bool russian) {
     HostCatalogue catalogue;
-    catalogue.code = "CNAME";
+    catalogue.code = kConstellationCatalogue;
     catalogue.displayName = "Constellations";
     catalogue.recordSize = sizeof(ConstellationRecord);
     for (const Constellation& constellation : kConstellations) {
@@ -43,7 +44,7 @@ HostCatalogue ConstellationCatalogue(bool russian) {
 
 HostCatalogue StarNameCatalogue(const std::vector<StarNameRecord>& names) {
     HostCatalogue catalogue;
-    catalogue.code = "SNAME";
+    catalogue.code = kStarNameCatalogue;
     catalogue.displayName = "Star names";
     catalogue.recordSize = sizeof(StarNameRecord);
     for (const StarNameRecord& record : names) Append(catalogue, record);

@@ -15,6 +15,7 @@
 #include "host/HostSetup.h"
 #include "host/MainWindow.h"
 #include "host/MessageBoxWatcher.h"
+#include "plugin/HostVocabulary.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ int Run(int argc, char** argv) {
 
     SetUpHost(options);
     // Before the plug-in loads: it looks the optional service up at load time.
-    if (options.withoutBitDepth && !HideOwnExport("GetDrawDeviceBitDepth"))
-        throw std::runtime_error("cannot hide GetDrawDeviceBitDepth");
+    if (options.withoutBitDepth && !HideOwnExport(kOptionalBitDepthService))
+        throw std::runtime_error(std::string("cannot hide ") + kOptionalBitDepthService);
 
     if (options.answerMessageBoxes) StartMessageBoxWatcher();
 

@@ -1,12 +1,11 @@
 #include "host/MainWindow.h"
 #include "host/WineFonts.h"
+#include "plugin/HostVocabulary.h"
 
 #include <cstdio>
 #include <stdexcept>
 
 namespace {
-
-constexpr const char* kMainWindowClass = "TTavorlinMainForm";
 
 // The commands during which the plug-in shows a dialog of its own.
 const char* const kDialogCommands[] = {"search", "options"};
@@ -27,7 +26,7 @@ void RegisterMainWindowClass(HINSTANCE instance) {
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground = HBRUSH(COLOR_APPWORKSPACE + 1);
-    windowClass.lpszClassName = kMainWindowClass;
+    windowClass.lpszClassName = kHostMainWindowClass;
     if (!RegisterClassA(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
         throw std::runtime_error("cannot register the main window class");
 }
@@ -60,7 +59,7 @@ void PrintDialogFrame() {
 MainWindow::MainWindow(const std::string& title) {
     const HINSTANCE instance = GetModuleHandleA(nullptr);
     RegisterMainWindowClass(instance);
-    window_ = CreateWindowExA(0, kMainWindowClass, title.c_str(), WS_OVERLAPPEDWINDOW, kLeft,
+    window_ = CreateWindowExA(0, kHostMainWindowClass, title.c_str(), WS_OVERLAPPEDWINDOW, kLeft,
                               kTop, kWidth, kHeight, nullptr, nullptr, instance, nullptr);
     if (!window_) throw std::runtime_error("cannot create the main window");
     ShowWindow(window_, SW_SHOWNORMAL);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "host/HostOutput.h"
+#include "resources/DialogIds.h"
 
 namespace {
 
@@ -15,11 +16,9 @@ constexpr DWORD kHandleIndexCount = 0x10000;
 constexpr DWORD kReuseCounts = 0x100;
 
 // The search dialog's controls: radio buttons, lists, the HR field.
-constexpr int kFirstControlId = 101;
-constexpr int kLastControlId = 109;
-constexpr int kRadioIds[] = {101, 102, 103};
-constexpr int kListIds[] = {104, 105, 106};
-constexpr int kHrEditId = 107;
+constexpr int kRadioIds[] = {IDC_BAYER_RADIO, IDC_FLAMSTEED_RADIO, IDC_HR_RADIO};
+constexpr int kListIds[] = {IDC_LETTER_OR_NUMBER_LIST, IDC_BAYER_INDEX_LIST,
+                            IDC_CONSTELLATION_LIST};
 
 std::string ReadWholeFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -42,7 +41,7 @@ void PrintDialogState(HWND dialog) {
     std::string checked, enabled, selected;
     for (int id : kRadioIds)
         if (IsDlgButtonChecked(dialog, id) == BST_CHECKED) checked += " " + std::to_string(id);
-    for (int id = kFirstControlId; id <= kLastControlId; ++id) {
+    for (int id = IDC_FIRST_SEARCH_CONTROL; id <= IDC_LAST_SEARCH_CONTROL; ++id) {
         const HWND control = GetDlgItem(dialog, id);
         if (control && IsWindowEnabled(control)) enabled += " " + std::to_string(id);
     }
@@ -50,7 +49,7 @@ void PrintDialogState(HWND dialog) {
         selected += " " + std::to_string(id) + "=" +
                     std::to_string(SendDlgItemMessageA(dialog, id, CB_GETCURSEL, 0, 0));
     char hrText[64] = {};
-    const int hrLength = GetDlgItemTextA(dialog, kHrEditId, hrText, sizeof hrText);
+    const int hrLength = GetDlgItemTextA(dialog, IDC_HR_EDIT, hrText, sizeof hrText);
     PrintField("controls-checked", checked.empty() ? "" : checked.substr(1));
     PrintField("controls-enabled", enabled.empty() ? "" : enabled.substr(1));
     PrintField("controls-selected", selected.substr(1));

@@ -8,6 +8,7 @@
 #include "catalog/RecordAccess.h"
 #include "info/DescriptionText.h"
 #include "info/FormatAngle.h"
+#include "plugin/HostVocabulary.h"
 
 namespace {
 
@@ -104,9 +105,9 @@ void AppendDesignationLine(DescriptionText& text, const CatalogObject& object,
         text.Append(object.bayerLetter);
         if (object.bayerIndex != ' ') {
             text.Append(kCodeNormal);
-            text.Append(kCodeSuperscript);
+            text.Append(kCodeSuperscriptBegin);
             AppendField(text, object.bayerIndex);
-            text.Append(kCodeEndSuperscript);
+            text.Append(kCodeSuperscriptEnd);
         }
         break;
     case Main::letter:
@@ -173,9 +174,9 @@ void AppendMagnitudeLine(DescriptionText& text, const CatalogObject& object, con
     text.Append("V: ");
     text.Append(FixedPoint(object.magnitude, 2, plugin.decimalSeparator));
     AppendField(text, object.magnitudeNote);
-    text.Append(kCodeSuperscript);
+    text.Append(kCodeSuperscriptBegin);
     text.Append("m");
-    text.Append(kCodeEndSuperscript);
+    text.Append(kCodeSuperscriptEnd);
     if (object.parallaxMas != 0)
         text.Append(ParallaxText(plugin.texts.Get(textParallaxFormat), object.parallaxMas,
                                  plugin.decimalSeparator));
@@ -198,9 +199,9 @@ void AppendSpectrumLine(DescriptionText& text, const CatalogObject& object, cons
         items += ";  B-V: ";
         items += FixedPoint(object.colourIndex, 2, plugin.decimalSeparator);
         if (object.colourIndexNote != 0) items += object.colourIndexNote;
-        items += kCodeSuperscript;
+        items += kCodeSuperscriptBegin;
         items += "m   ";
-        items += kCodeEndSuperscript;
+        items += kCodeSuperscriptEnd;
     }
     if (object.binary != 0) items += plugin.texts.Get(textBinary);
     if (object.spectroscopicBinary != 0) items += plugin.texts.Get(textSpectroscopicBinary);

@@ -4,12 +4,7 @@
 #include <cstdint>
 #include <string>
 
-// Formatting codes the host interprets inside a line.
-constexpr char kCodeEndLine = 0;
-constexpr char kCodeNormal = 1;
-constexpr char kCodeSymbolFont = 2;  // Latin keys appear as Greek letters
-constexpr char kCodeSuperscript = 3;
-constexpr char kCodeEndSuperscript = 4;
+#include "plugin/HostVocabulary.h"
 
 constexpr size_t kDescriptionMax = 255;
 

@@ -5,16 +5,17 @@
 
 #include "plugin/HostExports.h"
 #include "plugin/HostServices.h"
+#include "plugin/HostVocabulary.h"
 
 namespace {
 
 class HostImports : public HostServices {
 public:
     HostImports() {
-        HMODULE host = GetModuleHandleA("Tavorlin.exe");
+        HMODULE host = GetModuleHandleA(kHostModuleName);
         if (host)
             bitDepth_ = reinterpret_cast<GetDrawDeviceBitDepthFn>(
-                reinterpret_cast<void*>(GetProcAddress(host, "GetDrawDeviceBitDepth")));
+                reinterpret_cast<void*>(GetProcAddress(host, kOptionalBitDepthService)));
     }
 
     int32_t GetTavorlinVersion(char* buffer, int32_t capacity) override {

@@ -5,9 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-// The host's catalogues that the plug-in reads by code.
-constexpr const char* kConstellationCatalogue = "CNAME";  // ConstellationRecord
-constexpr const char* kStarNameCatalogue = "SNAME";       // StarNameRecord
+#include "plugin/HostVocabulary.h"
 
 #pragma pack(push, 1)
 

@@ -50,7 +50,7 @@ SESSION_TIMEOUT_SECONDS = 120
 POLL_SECONDS = 0.05
 _PREFIX_READY_MARK = ".bsc5p-dialog-prefix-ready"
 SCREEN = "1280x1024x24"
-_IDS = {"IDOK": 1, "IDCANCEL": 2}
+_WINDOWS_IDS = {"IDOK": 1, "IDCANCEL": 2}
 CONTROL_REQUEST_FILE = "dialog-controls.request"  # the search command's QUERY_FILE
 
 
@@ -68,6 +68,20 @@ class Template:
         self.size = size          # (width, height)
         self.caption = None
         self.controls = {}        # id: (x, y, width, height)
+
+
+def dialog_control_ids():
+    """{name: id} of resources/DialogIds.h, the one header that the resource
+    script and the dialog procedures share; names standing for another name
+    are resolved."""
+    text = (harness.source_dir() / "resources" / "DialogIds.h").read_text(encoding="utf-8")
+    ids = dict(_WINDOWS_IDS)
+    for name, value in re.findall(r"^#define\s+(IDC_\w+)\s+(\w+)", text, re.MULTILINE):
+        ids[name] = int(value) if value.isdigit() else ids[value]
+    return ids
+
+
+CONTROL_IDS = dialog_control_ids()
 
 
 def dialog_templates():
@@ -88,7 +102,7 @@ def dialog_templates():
                          r"\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)$", line)
         if match and templates:
             name = match.group(1)
-            control_id = _IDS[name] if name in _IDS else int(name)
+            control_id = CONTROL_IDS[name] if name in CONTROL_IDS else int(name)
             templates[-1].controls[control_id] = tuple(int(match.group(i)) for i in range(2, 6))
     return {template.caption: template for template in templates}
 

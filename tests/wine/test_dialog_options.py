@@ -10,8 +10,8 @@ OK, Cancel, Return, Escape or the close box.
 import dialogdriver
 import harness
 
-STAR_COLOURS_BOX = 101
-OK_BUTTON, CANCEL_BUTTON = 1, 2
+STAR_COLOURS_BOX = dialogdriver.CONTROL_IDS["IDC_STAR_COLOURS_CHECK_BOX"]
+OK_BUTTON, CANCEL_BUTTON = dialogdriver.CONTROL_IDS["IDOK"], dialogdriver.CONTROL_IDS["IDCANCEL"]
 
 
 class OptionsDialogTest(dialogdriver.DialogTestCase):

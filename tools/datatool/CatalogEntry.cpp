@@ -1,16 +1,16 @@
 #include "tools/datatool/CatalogEntry.h"
 
 #include "constellations/Constellations.h"
+#include "plugin/HostVocabulary.h"
 #include "tools/datatool/FixedColumns.h"
 
 namespace {
 
 // Greek letters in alphabet order, as the catalogue abbreviates them and as
 // the Symbol font keys them.
-constexpr const char* kBayerAbbreviations[24] = {
+constexpr const char* kBayerAbbreviations[kGreekLetterCount] = {
     "Alp", "Bet", "Gam", "Del", "Eps", "Zet", "Eta", "The", "Iot", "Kap", "Lam", "Mu",
     "Nu",  "Xi",  "Omi", "Pi",  "Rho", "Sig", "Tau", "Ups", "Phi", "Chi", "Psi", "Ome"};
-constexpr const char* kBayerKeys = "abgdezhqiklmnxoprstujcyw";
 
 bool IsPrintable(char c) { return c >= 0x20 && c <= 0x7E; }
 
@@ -88,8 +88,8 @@ void ReadName(const FixedColumns& columns, CatalogEntry& entry) {
 }  // namespace
 
 char BayerKeyForAbbreviation(const std::string& abbreviation) {
-    for (int i = 0; i < 24; ++i) {
-        if (abbreviation == kBayerAbbreviations[i]) return kBayerKeys[i];
+    for (int i = 0; i < kGreekLetterCount; ++i) {
+        if (abbreviation == kBayerAbbreviations[i]) return kGreekLetterKeys[i];
     }
     return 0;
 }

@@ -5,11 +5,11 @@
 
 #include "catalog/DataFileRecords.h"
 #include "constellations/Constellations.h"
+#include "plugin/HostVocabulary.h"
 #include "tools/datatool/ToolFiles.h"
 
 namespace {
 
-constexpr const char* kBayerKeys = "abgdezhqiklmnxoprstujcyw";
 
 bool IsPrintable(uint8_t c) { return c >= 0x20 && c <= 0x7E; }
 
@@ -138,7 +138,7 @@ private:
         if (available < recordSize) return cut(recordSize);
 
         const uint8_t bayerLetter = b[1];
-        if (bayerLetter != 0 && std::strchr(kBayerKeys, bayerLetter) == nullptr)
+        if (bayerLetter != 0 && std::strchr(kGreekLetterKeys, bayerLetter) == nullptr)
             AddForRecord(BreachKind::BadBayerLetter,
                          "Bayer letter " + Shown(bayerLetter) + " is not a Greek-letter key");
         const uint8_t bayerIndex = b[2];

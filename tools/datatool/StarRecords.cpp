@@ -1,5 +1,7 @@
 #include "tools/datatool/StarRecords.h"
 
+#include "plugin/HostVocabulary.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -36,12 +38,12 @@ uint8_t CopyText(const std::string& text, char* slot, size_t slotSize) {
 std::string StarLabel(const CatalogEntry& entry) {
     std::string label;
     if (entry.bayerLetter != 0) {
-        label += kSymbolFontCode;
+        label += kCodeSymbolFont;
         label += entry.bayerLetter;
         if (entry.bayerIndex != ' ') {
-            label += kSuperscriptBeginCode;
+            label += kCodeSuperscriptBegin;
             label += entry.bayerIndex;
-            label += kSuperscriptEndCode;
+            label += kCodeSuperscriptEnd;
         }
     } else if (entry.flamsteedNumber != 0) {
         label = std::to_string(entry.flamsteedNumber);

@@ -8,12 +8,6 @@
 #include "catalog/DataFileRecords.h"
 #include "tools/datatool/CatalogEntry.h"
 
-// Formatting codes of the labels: the Symbol font for the next character, and
-// the begin and end of a superscript.
-constexpr char kSymbolFontCode = 2;
-constexpr char kSuperscriptBeginCode = 3;
-constexpr char kSuperscriptEndCode = 4;
-
 // The text drawn beside the star: the Bayer letter in the Symbol font with its
 // index as a superscript ("\2a\0031\4"), else the Flamsteed number ("61"),
 // else nothing.

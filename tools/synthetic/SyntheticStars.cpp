@@ -6,11 +6,11 @@
 #include <string>
 
 #include "constellations/Constellations.h"
+#include "plugin/HostVocabulary.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr const char* kBayerKeys = "abgdezhqiklmnxoprstujcyw";
 // Spectral types as the catalogue writes them, up to the 18 characters a
 // record holds; an empty one means none.
 constexpr const char* kSpectra[] = {
@@ -78,7 +78,7 @@ SyntheticStar SyntheticStars::Next() {
 
     star.constellation = 1 + Below(kConstellationRecordCount);
     if (Below(10) < 3) {
-        entry.bayerLetter = kBayerKeys[Below(24)];
+        entry.bayerLetter = kGreekLetterKeys[Below(kGreekLetterCount)];
         entry.bayerIndex = Below(10) == 0 ? char('1' + Below(3)) : ' ';
     }
     if (Below(10) < 3) entry.flamsteedNumber = 1 + Below(140);

@@ -1,0 +1,22 @@
+#pragma once
+// Control ids of the two dialog templates, in the style of a resource
+// script's resource.h: plain #defines, so that resources/Dialogs.rc, the
+// plug-in's dialog procedures and the reference host's probes all read the
+// same numbers (and the Windows tests parse them from here).
+
+// The search dialog ("BSCFIND_ENG", "BSCFIND_RUS").
+#define IDC_BAYER_RADIO 101
+#define IDC_FLAMSTEED_RADIO 102
+#define IDC_HR_RADIO 103
+#define IDC_LETTER_OR_NUMBER_LIST 104  // Greek letters or Flamsteed numbers
+#define IDC_BAYER_INDEX_LIST 105
+#define IDC_CONSTELLATION_LIST 106
+#define IDC_HR_EDIT 107
+#define IDC_FIND_BUTTON 108
+#define IDC_CANCEL_SEARCH_BUTTON 109
+#define IDC_FIRST_SEARCH_CONTROL IDC_BAYER_RADIO
+#define IDC_LAST_SEARCH_CONTROL IDC_CANCEL_SEARCH_BUTTON
+
+// The star-colour option dialog ("ENABLECLR_ENG", "ENABLECLR_RUS"); its
+// buttons are IDOK (1) and IDCANCEL (2).
+#define IDC_STAR_COLOURS_CHECK_BOX 101

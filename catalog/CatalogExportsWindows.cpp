@@ -2,6 +2,7 @@
 #include "catalog/CatalogLifecycle.h"
 #include "catalog/RecordAccess.h"
 #include "plugin/ExportGuard.h"
+#include "plugin/PluginExports.h"
 #include "plugin/PluginInstance.h"
 
 BSC_EXPORT bool BSC_STDCALL InitCatalog() {

@@ -2,6 +2,7 @@
 #include "chart/ChartPass.h"
 #include "chart/StarDrawing.h"
 #include "plugin/ExportGuard.h"
+#include "plugin/PluginExports.h"
 #include "plugin/PluginInstance.h"
 
 BSC_EXPORT void BSC_STDCALL Calculate(RunCallbackFn callback) {

@@ -20,17 +20,33 @@ add_custom_command(OUTPUT ${BSC5P_HOST_IMPLIB}
     COMMENT "Import library for Tavorlin.exe")
 add_custom_target(tavorlin_implib DEPENDS ${BSC5P_HOST_IMPLIB})
 
-add_library(BSC5P SHARED ${BSC5P_CORE_SOURCES} ${BSC5P_WINDOWS_SOURCES}
-    resources/BSC5P.rc plugin/BSC5P.def)
-set_target_properties(BSC5P PROPERTIES PREFIX "" OUTPUT_NAME BSC5P)
-target_include_directories(BSC5P PRIVATE ${CMAKE_SOURCE_DIR})
-target_compile_options(BSC5P PRIVATE ${BSC5P_WARNINGS} -O2)
+# Everything of the DLL but its start-up file, compiled once: BSC5P.dll links
+# it with plugin/DllMainWindows.cpp, and the Windows suite links it a second
+# time with a start-up made to fail (tests/wine).
+set(BSC5P_DLL_MAIN ${CMAKE_SOURCE_DIR}/plugin/DllMainWindows.cpp)
+set(BSC5P_DLL_SOURCES ${BSC5P_CORE_SOURCES} ${BSC5P_WINDOWS_SOURCES})
+list(REMOVE_ITEM BSC5P_DLL_SOURCES ${BSC5P_DLL_MAIN})
 configure_file(cmake/BSC5PVersion.h.in ${CMAKE_BINARY_DIR}/generated/BSC5PVersion.h)
-target_include_directories(BSC5P PRIVATE ${CMAKE_BINARY_DIR}/generated ${CMAKE_SOURCE_DIR}/resources)
-add_dependencies(BSC5P tavorlin_implib)
-# Stripped: the symbol table would carry the build folder's paths.
-target_link_options(BSC5P PRIVATE ${BSC5P_WINDOWS_LINK_FLAGS} -Wl,--kill-at -s)
-target_link_libraries(BSC5P PRIVATE ${BSC5P_HOST_IMPLIB} user32 gdi32 kernel32)
+add_library(bsc5p_dll_objects OBJECT ${BSC5P_DLL_SOURCES} resources/BSC5P.rc)
+target_include_directories(bsc5p_dll_objects PRIVATE ${CMAKE_SOURCE_DIR}
+    ${CMAKE_BINARY_DIR}/generated ${CMAKE_SOURCE_DIR}/resources)
+target_compile_options(bsc5p_dll_objects PRIVATE ${BSC5P_WARNINGS} -O2)
+
+# A library of the objects above and one start-up file.
+function(bsc5p_add_plugin_library target)
+    add_library(${target} SHARED $<TARGET_OBJECTS:bsc5p_dll_objects> ${BSC5P_DLL_MAIN}
+        ${CMAKE_SOURCE_DIR}/plugin/BSC5P.def)
+    set_target_properties(${target} PROPERTIES PREFIX "")
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+    target_compile_options(${target} PRIVATE ${BSC5P_WARNINGS} -O2)
+    add_dependencies(${target} tavorlin_implib)
+    # Stripped: the symbol table would carry the build folder's paths.
+    target_link_options(${target} PRIVATE ${BSC5P_WINDOWS_LINK_FLAGS} -Wl,--kill-at -s)
+    target_link_libraries(${target} PRIVATE ${BSC5P_HOST_IMPLIB} user32 gdi32 kernel32)
+endfunction()
+
+bsc5p_add_plugin_library(BSC5P)
+set_target_properties(BSC5P PROPERTIES OUTPUT_NAME BSC5P)
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/host/CMakeLists.txt)
     add_subdirectory(host)

@@ -6,6 +6,7 @@
 
 #include "dialogs/CentreDialogWindows.h"
 #include "plugin/ExportGuard.h"
+#include "plugin/PluginExports.h"
 #include "plugin/PluginInstance.h"
 #include "resources/DialogIds.h"
 

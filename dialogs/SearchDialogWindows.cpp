@@ -14,6 +14,7 @@
 #include "dialogs/SearchLists.h"
 #include "dialogs/SearchObjDialog.h"
 #include "plugin/ExportGuard.h"
+#include "plugin/PluginExports.h"
 #include "plugin/HostVocabulary.h"
 #include "plugin/PluginInstance.h"
 #include "resources/DialogIds.h"

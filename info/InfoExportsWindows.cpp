@@ -3,6 +3,7 @@
 #include "info/Description.h"
 #include "info/RiseSet.h"
 #include "plugin/ExportGuard.h"
+#include "plugin/PluginExports.h"
 #include "plugin/PluginInstance.h"
 
 namespace {

@@ -3,12 +3,14 @@
 #include <windows.h>
 
 #include <new>
+#include <stdexcept>
 
 #include "plugin/PluginInstance.h"
 
 namespace {
 
 HINSTANCE moduleInstance = nullptr;
+// Null until start-up has run to its end.
 Plugin* plugin = nullptr;
 
 // The Plugin lives in static storage and is never destroyed, so unloading
@@ -16,23 +18,33 @@ Plugin* plugin = nullptr;
 alignas(Plugin) unsigned char pluginStorage[sizeof(Plugin)];
 
 int LoadPluginString(int id, char* buffer, int bufferSize) {
+#ifdef BSC5P_STARTUP_FAILS_FOR_TESTS
+    // Only in the Windows suite's second build of the library, which checks
+    // what every export does after a failed start-up.
+    throw std::runtime_error("start-up failure made for the tests");
+#endif
     return LoadStringA(moduleInstance, UINT(id), buffer, bufferSize);
 }
 
 }  // namespace
 
-Plugin& ThePlugin() { return *plugin; }
+Plugin& ThePlugin() {
+    if (!plugin) throw StartupFailed();
+    return *plugin;
+}
+
 void* PluginModuleInstance() { return moduleInstance; }
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     if (reason != DLL_PROCESS_ATTACH) return TRUE;
     moduleInstance = instance;
     try {
-        plugin = new (pluginStorage) Plugin(HostImportsInstance(), WindowsPlatformInstance());
-        StartPlugin(*plugin, LoadPluginString);
+        Plugin* started = new (pluginStorage) Plugin(HostImportsInstance(), WindowsPlatformInstance());
+        StartPlugin(*started, LoadPluginString);
+        plugin = started;
     } catch (...) {
-        // Start-up cannot fail in a way the host could act on; the load
-        // always succeeds.
+        // The load still succeeds: the host cannot act on a failure here.
+        // Without a plug-in every export refuses (ThePlugin throws).
     }
     return TRUE;
 }

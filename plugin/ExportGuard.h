@@ -20,4 +20,3 @@ void GuardedVoid(Work&& work) noexcept {
     }
 }
 
-#define BSC_EXPORT extern "C"

@@ -1,11 +1,22 @@
 #pragma once
-// The sixteen exports of BSC5P.dll as function-pointer types, for a host that
-// loads the plug-in with GetProcAddress. Standard calling convention,
-// undecorated names; Booleans are one byte.
+// The sixteen exports of BSC5P.dll, declared once: each as a function-pointer
+// type, for a host that loads the plug-in with GetProcAddress, and as a
+// function of exactly that type with C linkage, which the export files
+// define (through BSC_EXPORT, so only with this header in sight): a
+// definition whose result or arguments differ does not compile. Standard
+// calling convention, undecorated names; Booleans are one byte. BSC5P.def
+// names the same sixteen for the linker, and the Windows suite checks the
+// DLL's export table against the BSC_DECLARE_EXPORT lines below.
 #include <cstdint>
+#include <type_traits>
 
 #include "plugin/CallingConvention.h"
 #include "plugin/Plugin.h"
+
+// Declares export `name` as a function of type `nameFn`.
+#define BSC_DECLARE_EXPORT(name) extern "C" std::remove_pointer_t<name##Fn> name
+// Starts the definition of an export declared below.
+#define BSC_EXPORT extern "C"
 
 using GetCatalogInfoFn = void(BSC_STDCALL*)(CatalogInfo* info);
 using InitCatalogFn = bool(BSC_STDCALL*)();
@@ -30,3 +41,20 @@ using GetAdvancedInfoStringsFn = int32_t(BSC_STDCALL*)(char* buffer, int32_t siz
 using AdvancedInfoFn = void(BSC_STDCALL*)(int32_t index, int32_t unused);
 using SearchObjDialogFn = bool(BSC_STDCALL*)(int32_t action, void* buffer, int32_t size);
 using ShowOptionsDialogFn = int32_t(BSC_STDCALL*)();
+
+BSC_DECLARE_EXPORT(GetCatalogInfo);
+BSC_DECLARE_EXPORT(InitCatalog);
+BSC_DECLARE_EXPORT(FreeCatalog);
+BSC_DECLARE_EXPORT(GetCatalogObject);
+BSC_DECLARE_EXPORT(Calculate);
+BSC_DECLARE_EXPORT(DetailCalculate);
+BSC_DECLARE_EXPORT(DrawAll);
+BSC_DECLARE_EXPORT(DetailBeginDraw);
+BSC_DECLARE_EXPORT(DrawObject);
+BSC_DECLARE_EXPORT(DetailEndDraw);
+BSC_DECLARE_EXPORT(GetObjectRect);
+BSC_DECLARE_EXPORT(GetObjectStrings);
+BSC_DECLARE_EXPORT(GetAdvancedInfoStrings);
+BSC_DECLARE_EXPORT(AdvancedInfo);
+BSC_DECLARE_EXPORT(SearchObjDialog);
+BSC_DECLARE_EXPORT(ShowOptionsDialog);

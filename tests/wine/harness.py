@@ -1,8 +1,8 @@
 """Runs Tavorlin.exe with BSC5P.dll under Wine, for the Windows test scripts.
 
 CTest hands the paths in through the environment (tests/wine/CMakeLists.txt):
-TAVORLIN_EXE, BSC5P_DLL, EMPTY_PLUGIN_DLL, BSC5P_BUILD_DIR, BSC5P_SOURCE_DIR,
-BSC5P_SHARED_DATA, BSC5P_OBJDUMP.
+TAVORLIN_EXE, BSC5P_DLL, EMPTY_PLUGIN_DLL, STARTUP_FAILS_PLUGIN_DLL, BSC5P_BUILD_DIR,
+BSC5P_SOURCE_DIR, BSC5P_SHARED_DATA, BSC5P_OBJDUMP.
 
 A test script:
 
@@ -64,6 +64,11 @@ def plugin_dll():
 
 def empty_plugin_dll():
     return _required_path("EMPTY_PLUGIN_DLL")
+
+
+def startup_fails_plugin_dll():
+    """The plug-in built with a start-up that throws."""
+    return _required_path("STARTUP_FAILS_PLUGIN_DLL")
 
 
 def build_dir():

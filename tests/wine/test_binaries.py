@@ -25,8 +25,19 @@ def def_file_exports(path):
     return names
 
 
-def expected_plugin_exports():
-    return def_file_exports(harness.source_dir() / "plugin" / "BSC5P.def")
+def declared_plugin_exports():
+    """The exports that plugin/PluginExports.h declares, each from its type."""
+    text = (harness.source_dir() / "plugin" / "PluginExports.h").read_text()
+    return re.findall(r"^BSC_DECLARE_EXPORT\((\w+)\);", text, re.MULTILINE)
+
+
+# The host's contract: the sixteen names it looks up.
+CONTRACT_EXPORTS = [
+    "GetCatalogInfo", "InitCatalog", "FreeCatalog", "GetCatalogObject", "Calculate",
+    "DetailCalculate", "DrawAll", "DetailBeginDraw", "DrawObject", "DetailEndDraw",
+    "GetObjectRect", "GetObjectStrings", "GetAdvancedInfoStrings", "AdvancedInfo",
+    "SearchObjDialog", "ShowOptionsDialog",
+]
 
 
 def expected_host_imports():
@@ -99,9 +110,13 @@ class BinaryTablesTest(unittest.TestCase):
         self.assertEqual(sorted(host_imports.get("tavorlin.exe", [])),
                          sorted(expected_host_imports()))
 
-    def test_plugin_exports_its_def_file_by_plain_name(self):
-        self.assertIn("GetCatalogInfo", expected_plugin_exports())
-        self.check_exports(harness.plugin_dll(), expected_plugin_exports())
+    def test_plugin_exports_the_declared_functions_by_plain_name(self):
+        # The header declares the contract, and the DLL exports what the
+        # header declares: a .def entry the header lacks, or a declaration
+        # the .def lacks, shows here.
+        declared = declared_plugin_exports()
+        self.assertEqual(sorted(declared), sorted(CONTRACT_EXPORTS))
+        self.check_exports(harness.plugin_dll(), declared)
 
     def test_host_imports_system_dlls_only(self):
         self.check_imports(harness.tavorlin_exe(), set())

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "host/GdiHandles.h"
 #include "host/HostContext.h"
 
 namespace {
@@ -44,4 +45,17 @@ int32_t SymbolDiameterPx(int32_t sizeCode) {
     if (sizeCode < 0) sizeCode = 0;
     if (sizeCode > kLargestSizeCode) sizeCode = kLargestSizeCode;
     return 2 * sizeCode + 1;
+}
+
+void DrawSymbolDisc(HDC dc, int32_t sizeCode, int32_t x, int32_t y, COLORREF colour) {
+    const int32_t diameter = SymbolDiameterPx(sizeCode);
+    if (diameter == 1) {
+        SetPixel(dc, x, y, colour);
+        return;
+    }
+    const GdiObject<HBRUSH> brush(CreateSolidBrush(colour));
+    const GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, colour));
+    const SelectedObject brushSelected(dc, brush.Get());
+    const SelectedObject penSelected(dc, pen.Get());
+    Ellipse(dc, x, y, x + diameter, y + diameter);
 }

@@ -21,7 +21,11 @@ struct DrawnStar {
     COLORREF colour = 0;
     bool labelled = false;
     std::string label;
-    int32_t labelX = 0, labelY = 0, labelWidth = 0;
+    int32_t labelX = 0, labelY = 0, labelWidth = 0;  // as the plug-in asked
+    COLORREF labelColour = 0;
+    bool labelPlaced = false;              // drawn by the host after all symbols
+    int32_t placedX = 0, placedY = 0;      // where the host drew it
+    int32_t placedHeight = 0;              // the height of its box
 };
 
 constexpr int32_t kDrawColourSlots = 8;
@@ -33,6 +37,9 @@ struct ChartHost {
     ChartCanvas* canvas = nullptr;  // null: DrawString only measures
     COLORREF drawColours[kDrawColourSlots] = {};
     std::vector<DrawnStar> drawn;  // cleared by the command before each drawing
+    // While true, a label that belongs to a symbol is only measured and kept
+    // in `drawn`; the command draws the labels after all symbols.
+    bool deferLabels = false;
     int32_t missingGlyphs = 0;     // characters drawn without a glyph in their font
 
     // The DC that text is laid out on: the canvas, or one for measuring.
@@ -52,3 +59,6 @@ void SetUpChartHost(const ChartOptions& chart);
 
 // Pixel diameter of the disc drawn for a symbol size code: 2k + 1.
 int32_t SymbolDiameterPx(int32_t sizeCode);
+
+// The star symbol of a size code, its box's top-left corner at (x, y).
+void DrawSymbolDisc(HDC dc, int32_t sizeCode, int32_t x, int32_t y, COLORREF colour);

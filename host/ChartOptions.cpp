@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "host/ChartProjection.h"
 #include "host/HostOptions.h"
 
 namespace {
@@ -38,7 +39,8 @@ const OptionHelp kChartOptionHelp[] = {
     {"--region", "NAME", "part of the sky: orion (default), ursa-major, cassiopeia, scorpius,"
                          " crux, pleiades"},
     {"--centre", "RA DEC", "chart centre in degrees (instead of --region)"},
-    {"--field", "DEGREES", "field of view across the chart's width (default: the region's)"},
+    {"--field", "DEGREES", "field of view across the chart's width, at most 120 (default: the"
+                           " region's)"},
     {"--size", "WxH", "chart size in pixels (default 800x600)"},
     {"--date", "YYYY-MM-DD", "chart date for proper motion (default today)"},
     {"--limit-magnitude", "M", "faintest star drawn (default 6.00)"},
@@ -146,8 +148,10 @@ bool ParseChartOption(const std::string& option, const std::function<std::string
     } else if (option == "--field") {
         chart.fieldDeg = NumberValue(option, nextValue());
         chart.fieldGiven = true;
-        if (chart.fieldDeg <= 0 || chart.fieldDeg > 300)
-            throw UsageError("--field needs degrees above 0 and at most 300");
+        if (!(chart.fieldDeg > 0 && chart.fieldDeg <= kLargestFieldDeg))
+            throw UsageError("--field needs degrees above 0 and at most " +
+                             std::to_string(int(kLargestFieldDeg)) +
+                             ": a wider field stretches the chart out of shape");
     } else if (option == "--size") {
         SizeValue(option, nextValue(), chart);
     } else if (option == "--date") {

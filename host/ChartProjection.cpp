@@ -45,3 +45,28 @@ bool StereographicProjection::Project(double raDeg, double decDeg, int32_t& xPx,
     yPx = int32_t(py);
     return true;
 }
+
+void StereographicProjection::Unproject(double xPx, double yPx, double& raDeg,
+                                        double& decDeg) const {
+    const double scale = PixelsPerUnit();
+    const double east = (widthPx / 2.0 - xPx) / scale;
+    const double north = (heightPx / 2.0 - yPx) / scale;
+    const double rho = std::hypot(east, north);
+    const double dec0 = centreDecDeg * kRadiansPerDegree;
+    if (rho == 0.0) {
+        raDeg = centreRaDeg;
+        decDeg = centreDecDeg;
+        return;
+    }
+    const double c = 2.0 * std::atan(rho / 2.0);  // distance from the centre
+    const double sinDec = std::cos(c) * std::sin(dec0) + north * std::sin(c) * std::cos(dec0) / rho;
+    decDeg = std::asin(std::fmax(-1.0, std::fmin(1.0, sinDec))) / kRadiansPerDegree;
+    const double dRa = std::atan2(east * std::sin(c), rho * std::cos(dec0) * std::cos(c) -
+                                                          north * std::sin(dec0) * std::sin(c));
+    raDeg = std::fmod(centreRaDeg + dRa / kRadiansPerDegree + 720.0, 360.0);
+}
+
+double StereographicProjection::FieldAcrossHeightDeg() const {
+    const double halfHeightPlane = (heightPx / 2.0) / PixelsPerUnit();
+    return 4.0 * std::atan(halfHeightPlane / 2.0) / kRadiansPerDegree;
+}

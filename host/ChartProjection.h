@@ -19,4 +19,15 @@ struct StereographicProjection {
 
     // The pixel (floor of the plane coordinates) if it lies on the picture.
     bool Project(double raDeg, double decDeg, int32_t& xPx, int32_t& yPx) const;
+
+    // The sky position (RA in [0, 360)) at unrounded pixel coordinates: the
+    // inverse of ProjectToPlane.
+    void Unproject(double xPx, double yPx, double& raDeg, double& decDeg) const;
+
+    // Degrees of sky across the picture's height through the centre.
+    double FieldAcrossHeightDeg() const;
 };
+
+// The widest field, across the picture's longer side, that the chart shows
+// without stretching the edges out of shape.
+constexpr double kLargestFieldDeg = 120.0;

@@ -2,13 +2,14 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
 
-#include "host/ChartDecorations.h"
 #include "host/ChartHost.h"
+#include "host/ChartLabels.h"
 #include "host/HostOutput.h"
 #include "plugin/HostExports.h"
 #include "plugin/HostVocabulary.h"
@@ -41,6 +42,13 @@ public:
         g_runsBeingRecorded = &runs;
     }
     ~RecordingRuns() { g_runsBeingRecorded = nullptr; }
+};
+
+// Labels wait until every symbol is drawn (DrawOverlay draws them).
+class DeferringLabels {
+public:
+    DeferringLabels() { TheChartHost().deferLabels = true; }
+    ~DeferringLabels() { TheChartHost().deferLabels = false; }
 };
 
 class HandingOutRanges {
@@ -125,12 +133,14 @@ void ChartSession::DrawAll() {
     TheChartHost().drawn.clear();
     TheChartHost().missingGlyphs = 0;
     HandingOutRanges ranges(runs_);
+    DeferringLabels deferring;
     drawAll_(canvas_->Dc(), 0, 0, canvas_->Width(), canvas_->Height(), HandOutRange);
 }
 
 int32_t ChartSession::DrawDetail() {
     TheChartHost().drawn.clear();
     TheChartHost().missingGlyphs = 0;
+    DeferringLabels deferring;
     const HDC dc = canvas_->Dc();
     detailBeginDraw_(dc, 0, 0, 0, 0);
     int32_t drawnTrue = 0;
@@ -141,9 +151,26 @@ int32_t ChartSession::DrawDetail() {
     return drawnTrue;
 }
 
-void ChartSession::DrawBackground(const std::string& caption) {
-    if (chart_.grid) DrawGrid(*canvas_, TheChartHost().projection);
-    DrawCaption(*canvas_, caption);
+void ChartSession::DrawUnderlay() {
+    if (chart_.grid) DrawGridLines(canvas_->Dc(), TheChartHost().projection);
+}
+
+void ChartSession::DrawOverlay(const std::string& caption) {
+    ChartHost& host = TheChartHost();
+    const HDC dc = canvas_->Dc();
+    const DecorationFont font(kDecorationFontPx);
+    // The colour classes mean something only when the plug-in used them.
+    const bool inColour =
+        std::any_of(host.drawn.begin(), host.drawn.end(), [&](const DrawnStar& star) {
+            return star.colour != COLORREF(chart_.defaultColour);
+        });
+    overlay_ = PlanChartOverlay(dc, font.Get(), host.projection, caption,
+                                LegendSizes(chart_.limitMagnitude, chart_.maxSymbolSize),
+                                inColour ? LegendColours() : std::vector<LegendColour>{});
+    if (!chart_.grid) overlay_.gridLabels.clear();
+    DrawStarLabels(dc, host.Fonts(), host.drawn, overlay_.frame, overlay_.KeepClear(),
+                   &host.missingGlyphs);
+    DrawChartOverlay(dc, font.Get(), host.projection, overlay_);
 }
 
 void ChartSession::WritePicture() {
@@ -151,6 +178,29 @@ void ChartSession::WritePicture() {
     char full[MAX_PATH * 2] = {};
     const DWORD length = GetFullPathNameA(chart_.outPath.c_str(), sizeof full, full, nullptr);
     PrintField("png", length > 0 && length < sizeof full ? std::string(full) : chart_.outPath);
+}
+
+void ChartSession::PrintOverlay() const {
+    const LegendPanel& legend = overlay_.legend;
+    if (legend.shown) {
+        PrintField("legend", RectText({legend.box.left, legend.box.top, legend.box.right,
+                                       legend.box.bottom}));
+        for (size_t i = 0; i < legend.sizes.size() && i < legend.sizeCentres.size(); ++i)
+            PrintField("legend-size", Joined({legend.sizes[i].magnitude, legend.sizes[i].sizeCode,
+                                              legend.sizeCentres[i].xPx,
+                                              legend.sizeCentres[i].yPx}));
+        for (size_t i = 0; i < legend.colours.size() && i < legend.colourCentres.size(); ++i)
+            PrintField("legend-colour", ColourText(uint32_t(legend.colours[i].colour)) + " " +
+                                            Joined({legend.colourCentres[i].xPx,
+                                                    legend.colourCentres[i].yPx}) +
+                                            " " + legend.colours[i].text);
+    }
+    for (const PixelBox& box : overlay_.KeepClear())
+        PrintField("panel", RectText({box.left, box.top, box.right, box.bottom}));
+    for (const PlacedText& label : overlay_.gridLabels)
+        PrintField("grid-label", RectText({label.box.left, label.box.top, label.box.right,
+                                           label.box.bottom}) +
+                                     " " + label.text);
 }
 
 int32_t ChartSession::StarsInRuns() const {
@@ -162,6 +212,7 @@ int32_t ChartSession::StarsInRuns() const {
 
 void ChartSession::PrintResults() {
     const ChartHost& host = TheChartHost();
+    PrintField("caption", overlay_.caption);
     PrintField("stars-shown", std::to_string(StarsInRuns()));
     PrintField("symbols-drawn", std::to_string(host.drawn.size()));
     PrintField("missing-glyphs", std::to_string(host.missingGlyphs));
@@ -193,9 +244,15 @@ void ChartSession::PrintResults() {
                     PrintField("star-label",
                                Joined({index, star.labelX, star.labelY, star.labelWidth}) + " " +
                                    HexBytes(star.label.data(), star.label.size()));
+                if (star.labelPlaced)
+                    PrintField("label-placed",
+                               Joined({index, star.placedX, star.placedY,
+                                       star.placedX + star.labelWidth,
+                                       star.placedY + star.placedHeight}));
             }
         }
     }
+    if (chart_.listStars) PrintOverlay();
     for (int32_t index : chart_.objectRects) {
         PixelRect rect = {-1, -1, -1, -1};
         const bool shown = getObjectRect_(index, &rect);

@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "host/ChartCanvas.h"
+#include "host/ChartDecorations.h"
 #include "host/HostCommands.h"
 #include "plugin/PluginExports.h"
+
+// Height of the caption, legend and grid labels.
+constexpr int32_t kDecorationFontPx = 11;
 
 struct IndexRun {
     int32_t first;
@@ -38,8 +42,11 @@ public:
     void DrawAll();
     int32_t DrawDetail();
 
-    // The grid and caption under the stars.
-    void DrawBackground(const std::string& caption);
+    // The grid lines under the stars.
+    void DrawUnderlay();
+    // After the stars: their labels, then grid labels, N/E marker, caption
+    // (UTF-8) and legend.
+    void DrawOverlay(const std::string& caption);
 
     // Writes the PNG and prints where.
     void WritePicture();
@@ -50,6 +57,8 @@ public:
 
 private:
     int32_t StarsInRuns() const;
+    // The legend's samples, the panels and the grid labels, as drawn.
+    void PrintOverlay() const;
 
     const ChartOptions& chart_;
     GetCatalogObjectFn getCatalogObject_;
@@ -64,6 +73,7 @@ private:
 
     std::unique_ptr<ChartCanvas> canvas_;
     std::vector<IndexRun> runs_;
+    ChartOverlay overlay_;
 };
 
 // Colour as "rrggbb" from a Windows RGB value.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "host/ChartCaption.h"
 #include "host/ChartHost.h"
 #include "host/ChartSession.h"
 #include "host/ChartText.h"
@@ -46,24 +47,39 @@ void PrintChartSetting(const ChartOptions& chart, bool detailView) {
     PrintField("label-fonts", NormalFaceName() + " / " + SymbolFaceName());
 }
 
-std::string Caption(const ChartOptions& chart) {
-    const std::string where = chart.regionName.empty()
-                                  ? "RA " + Fixed(chart.centreRaDeg, 1) + ", Dec " +
-                                        Fixed(chart.centreDecDeg, 1)
-                                  : chart.regionName;
-    return "BSC5P  " + where + "  " + ChartIsoDate(chart) + "  stars to magnitude " +
-           Fixed(chart.limitMagnitude / 100.0, 2);
+std::string Caption(const std::string& title, const ChartOptions& chart) {
+    const StereographicProjection& projection = TheChartHost().projection;
+    CaptionFacts facts;
+    facts.title = title;
+    facts.centreRaDeg = projection.centreRaDeg;
+    facts.centreDecDeg = projection.centreDecDeg;
+    facts.fieldWidthDeg = projection.fieldDeg;
+    facts.fieldHeightDeg = projection.FieldAcrossHeightDeg();
+    facts.isoDate = ChartIsoDate(chart);
+    facts.limitMagnitude = chart.limitMagnitude;
+    return CaptionText(facts);
+}
+
+// Beyond this the stereographic chart stretches the sky at its edges.
+void CheckField(const StereographicProjection& projection, const char* what) {
+    const double widest = std::max(projection.fieldDeg, projection.FieldAcrossHeightDeg());
+    if (widest > kLargestFieldDeg + 1e-9)
+        throw UsageError(std::string(what) + " spans " + Fixed(widest, 1) +
+                         " degrees across the picture; the chart shows at most " +
+                         Fixed(kLargestFieldDeg, 0) + " (a smaller --field or a wider --size)");
 }
 
 }  // namespace
 
 int RunChartCommand(CommandContext& context) {
     const ChartOptions& chart = context.options.chart;
+    CheckField(TheChartHost().projection, "the chart");
     ChartSession session(context);
     PrintChartSetting(chart, false);
     session.Calculate();
-    session.DrawBackground(Caption(chart));
+    session.DrawUnderlay();
     session.DrawAll();
+    session.DrawOverlay(Caption(RegionTitle(chart.regionName), chart));
     session.WritePicture();
     session.PrintResults();
     return 0;
@@ -85,16 +101,17 @@ int RunDetailCommand(CommandContext& context) {
     projection.centreDecDeg = decCentre;
     const double widthDeg = (raTo - raFrom) * std::cos(decCentre * kRadiansPerDegree);
     const double heightDeg = (decTo - decFrom) * chart.widthPx / double(chart.heightPx);
-    projection.fieldDeg = std::min(300.0, std::max(0.01, 1.1 * std::max(widthDeg, heightDeg)));
+    projection.fieldDeg = std::max(0.01, 1.1 * std::max(widthDeg, heightDeg));
+    CheckField(projection, "the detail window");
 
     ChartSession session(context);
     PrintChartSetting(chart, true);
     PrintField("detail-window", context.arguments[0] + " " + context.arguments[1] + " " +
                                     context.arguments[2] + " " + context.arguments[3]);
     session.DetailCalculate(raFrom, raTo, decFrom, decTo);
-    session.DrawBackground("BSC5P detail  RA " + Fixed(raFrom, 2) + " to " + Fixed(raTo, 2) +
-                           ", Dec " + Fixed(decFrom, 2) + " to " + Fixed(decTo, 2));
+    session.DrawUnderlay();
     const int32_t drawnTrue = session.DrawDetail();
+    session.DrawOverlay(Caption("Detail", chart));
     session.WritePicture();
     PrintField("objects-drawn", std::to_string(drawnTrue));
     session.PrintResults();

@@ -11,21 +11,6 @@
 
 namespace {
 
-// GDI objects made for one drawing call and deleted after it.
-class GdiObject {
-public:
-    explicit GdiObject(HGDIOBJ object) : object_(object) {}
-    ~GdiObject() {
-        if (object_) DeleteObject(object_);
-    }
-    GdiObject(const GdiObject&) = delete;
-    GdiObject& operator=(const GdiObject&) = delete;
-    HGDIOBJ Get() const { return object_; }
-
-private:
-    HGDIOBJ object_;
-};
-
 bool ProjectAndStore(double raDeg, double decDeg, int32_t* x, int32_t* y) {
     int32_t px = 0, py = 0;
     if (!TheChartHost().projection.Project(raDeg, decDeg, px, py)) return false;
@@ -61,21 +46,7 @@ BSC_HOST_API void BSC_STDCALL DrawSymbol(int32_t sizeCode, int32_t x, int32_t y,
     star.y = y;
     star.colour = COLORREF(colour) & 0xFFFFFF;
     host.drawn.push_back(star);
-    if (!host.canvas) return;
-
-    const HDC dc = host.canvas->Dc();
-    const int32_t diameter = SymbolDiameterPx(sizeCode);
-    if (diameter == 1) {
-        SetPixel(dc, x, y, star.colour);
-        return;
-    }
-    GdiObject brush(CreateSolidBrush(star.colour));
-    GdiObject pen(CreatePen(PS_SOLID, 1, star.colour));
-    const HGDIOBJ oldBrush = SelectObject(dc, brush.Get());
-    const HGDIOBJ oldPen = SelectObject(dc, pen.Get());
-    Ellipse(dc, x, y, x + diameter, y + diameter);
-    SelectObject(dc, oldPen);
-    SelectObject(dc, oldBrush);
+    if (host.canvas) DrawSymbolDisc(host.canvas->Dc(), sizeCode, x, y, star.colour);
 }
 
 BSC_HOST_API void BSC_STDCALL SetDrawColor(int32_t slot, int32_t colour) {
@@ -86,19 +57,22 @@ BSC_HOST_API void BSC_STDCALL SetDrawColor(int32_t slot, int32_t colour) {
 BSC_HOST_API int32_t BSC_STDCALL DrawString(const char* text, int32_t x, int32_t y, int32_t mode) {
     if (!text) return 0;
     ChartHost& host = TheChartHost();
-    const bool draw = mode == 1 && host.canvas;
+    // A drawn label belongs to the symbol drawn just before it.
+    DrawnStar* star =
+        mode == 1 && !host.drawn.empty() && !host.drawn.back().labelled ? &host.drawn.back() : nullptr;
+    const bool defer = star && host.deferLabels;
+    const bool draw = mode == 1 && host.canvas && !defer;
     const HDC dc = host.TextDc();
     if (draw) SetTextColor(dc, host.drawColours[kTextColourSlot]);
     const int32_t width =
         LayOutLabel(dc, host.Fonts(), text, x, y, draw, draw ? &host.missingGlyphs : nullptr);
-    // A drawn label belongs to the symbol drawn just before it.
-    if (mode == 1 && !host.drawn.empty() && !host.drawn.back().labelled) {
-        DrawnStar& star = host.drawn.back();
-        star.labelled = true;
-        star.label = text;
-        star.labelX = x;
-        star.labelY = y;
-        star.labelWidth = width;
+    if (star) {
+        star->labelled = true;
+        star->label = text;
+        star->labelX = x;
+        star->labelY = y;
+        star->labelWidth = width;
+        star->labelColour = host.drawColours[kTextColourSlot];
     }
     return width;
 }

@@ -4,7 +4,11 @@ labels with the host's GDI services, and the host writes the PNG.
 
 The expected pixels come from the public catalogue's J2000 positions and the
 same projection formula as the host's, computed here; the chart date is
-J2000 itself, so proper motion plays no part."""
+J2000 itself, so proper motion plays no part.
+
+The host draws the labels after every symbol, each on a dark rim and at a
+place of its own choosing, and over the stars a legend, grid labels, an N/E
+marker and a caption; with --list-stars it prints where it put them."""
 
 import math
 import struct
@@ -31,6 +35,7 @@ ORION = [
 def read_catalogue():
     """HR number -> (RA degrees, Dec degrees, V magnitude) from the public catalogue."""
     stars = {}
+    COLOUR_INDEX.clear()
     with open(harness.shared_data() / "bsc5" / "catalog", "rb") as catalogue:
         for raw in catalogue:
             line = raw.decode("latin-1").rstrip("\r\n").ljust(197)
@@ -42,9 +47,12 @@ def read_catalogue():
             if line[83] == "-":
                 dec = -dec
             stars[hr] = (ra, dec, float(line[102:107]))
+            if line[109:114].strip():
+                COLOUR_INDEX[hr] = float(line[109:114])
     return stars
 
 
+COLOUR_INDEX = {}  # HR number -> B-V, where the catalogue gives one
 CATALOGUE = read_catalogue()
 
 
@@ -122,10 +130,29 @@ class Star:
         self.index, self.hr, self.x, self.y, self.size_code, self.diameter = map(int, parts[:6])
         self.colour = tuple(bytes.fromhex(parts[6]))
         self.rect = tuple(map(int, parts[7:11]))
-        self.label = None  # (x, y, width, bytes)
+        self.label = None  # (x, y, width, bytes) as the plug-in asked
+        self.placed = None  # (left, top, right, bottom) of the label as the host drew it
 
     def centre(self):
         return self.x + self.diameter // 2, self.y + self.diameter // 2
+
+    def symbol_box(self):
+        return self.x, self.y, self.x + self.diameter, self.y + self.diameter
+
+    def label_box(self):
+        """The drawn label's box, its one-pixel rim included."""
+        left, top, right, bottom = self.placed
+        return left - 1, top - 1, right + 1, bottom + 1
+
+
+def inside(point, box):
+    x, y = point
+    left, top, right, bottom = box
+    return left <= x < right and top <= y < bottom
+
+
+def overlap(a, b):
+    return min(a[2], b[2]) > max(a[0], b[0]) and min(a[3], b[3]) > max(a[1], b[1])
 
 
 class Chart:
@@ -140,23 +167,29 @@ class Chart:
             self.stars[star.hr] = star
             by_index[star.index] = star
         for value in run.fields("star-label"):
-            index, x, y, width, text = value.decode("ascii").split()
+            index, x, y, width, *text = value.decode("ascii").split()
+            text = text[0] if text else ""  # an empty label
             by_index[int(index)].label = (int(x), int(y), int(width), bytes.fromhex(text))
+        for value in run.fields("label-placed"):
+            index, *box = map(int, value.split())
+            by_index[index].placed = tuple(box)
+        self.panels = [tuple(map(int, value.split())) for value in run.fields("panel")]
         self.width, self.height, self.rows = read_png(png_bytes)
+
+    def labelled(self):
+        return [star for star in self.stars.values() if star.placed]
 
     def pixel(self, x, y):
         return self.rows[y][x]
 
     def drawn_over(self, star):
-        """True when a star drawn later (a higher index) covers this one's
-        disc centre with its symbol box or label box."""
-        x, y = star.centre()
-        for other in self.stars.values():
-            if other.index > star.index:
-                left, top, right, bottom = other.rect
-                if left <= x < right and top <= y < bottom:
-                    return True
-        return False
+        """True when something drawn after this star's disc covers its
+        centre: a later star's symbol, any label, or a panel of the chart."""
+        centre = star.centre()
+        return (any(other.index > star.index and inside(centre, other.symbol_box())
+                    for other in self.stars.values())
+                or any(inside(centre, other.label_box()) for other in self.labelled())
+                or any(inside(centre, panel) for panel in self.panels))
 
     def disc_colour_mismatches(self, stars):
         """Stars whose disc centre in the picture is not their symbol's colour."""
@@ -248,9 +281,10 @@ class OrionChartTest(ChartTestCase):
         self.assertEqual(chart.run.field("missing-glyphs"), b"0")
         # Greek letter with and without a superscript index: pi 3 Ori (Tabit).
         self.assertEqual(chart.stars[1543].label[3], b"\x02p\x033\x04")
-        # A label in the Symbol font leaves ink beside its star.
+        # A label in the Symbol font leaves ink where the host put it.
         star = chart.stars[1790]  # gamma Ori
-        x, y, width, text = star.label
+        _, _, width, text = star.label
+        x, y = star.placed[:2]
         self.assertEqual(text, b"\x02g")
         ink = [chart.pixel(px, py) for px in range(x, x + width)
                for py in range(y, y + LABEL_FONT_HEIGHT)]
@@ -336,6 +370,203 @@ class DetailViewTest(ChartTestCase):
         self.assertEqual(chart.disc_colour_mismatches(chart.stars.values()), [])
 
 
+INK = (0xff, 0xcc, 0x00)  # a label colour that no star class has
+
+
+def is_ink(pixel):
+    """A pixel that a glyph covers wholly."""
+    return pixel == INK
+
+
+def on_the_halo(pixel):
+    """A blend of the label's ink with the black rim, and nothing else: no
+    blue (ink and rim have none) and green to red as in the ink."""
+    red, green, blue = pixel
+    return blue <= 8 and abs(green - red * INK[1] / INK[0]) <= 12
+
+
+class LabelDrawingTest(ChartTestCase):
+
+    def halo_faults(self, chart):
+        """Pixels next to a label's full ink that are not ink on the rim
+        (the chart's panels, drawn over everything, aside)."""
+        # Stars without a B-V are drawn in the labels' colour too.
+        same_colour = [star.symbol_box() for star in chart.stars.values() if star.colour == INK]
+        faults = []
+        for star in chart.labelled():
+            left, top, right, bottom = star.placed
+            for y in range(max(top, 1), min(bottom, chart.height - 1)):
+                for x in range(max(left, 1), min(right, chart.width - 1)):
+                    if not is_ink(chart.pixel(x, y)) or any(inside((x, y), box)
+                                                             for box in same_colour):
+                        continue
+                    for dy in (-1, 0, 1):
+                        for dx in (-1, 0, 1):
+                            near = chart.pixel(x + dx, y + dy)
+                            if any(inside((x + dx, y + dy), panel) for panel in chart.panels):
+                                continue
+                            if not on_the_halo(near):
+                                faults.append((star.hr, x + dx, y + dy, near))
+        return faults
+
+    def test_labels_over_every_symbol_on_a_dark_rim(self):
+        # Orion small and crowded: the labels cannot all miss the discs.
+        chart = self.chart("--field", "50", "--size", "500x400", "--label-magnitude", "5.50",
+                           "--default-colour", "ffcc00", "--star-colours", "on")
+        labelled = chart.labelled()
+        self.assertGreater(len(labelled), 10)
+        covered = [(star.hr, other.hr) for star in labelled for other in chart.stars.values()
+                   if other.index > star.index and overlap(star.label_box(), other.symbol_box())]
+        self.assertTrue(covered, "no label crosses a fainter star's disc: the test proves nothing")
+        ink = sum(is_ink(chart.pixel(x, y)) for star in labelled
+                  for y in range(star.placed[1], star.placed[3])
+                  for x in range(star.placed[0], star.placed[2]))
+        self.assertGreater(ink, 5 * len(labelled))
+        self.assertEqual(self.halo_faults(chart)[:10], [])
+
+    def test_labels_stay_inside_the_picture(self):
+        # Alzirr (HR 2484) sits at the top edge of the Orion chart: the
+        # plug-in asks for its label above the picture.
+        cases = [
+            ((), 2484),
+            (("--centre", "98.5", "7.4", "--field", "20"), 2061),  # Betelgeuse at the right edge
+        ]
+        for options, hr in cases:
+            with self.subTest(options=options):
+                chart = self.chart("--default-colour", "ffcc00", "--label-magnitude", "4.00",
+                                   *options)
+                for star in chart.labelled():
+                    left, top, right, bottom = star.label_box()
+                    self.assertTrue(0 <= left and 0 <= top and right <= chart.width
+                                    and bottom <= chart.height, f"HR {star.hr}: {star.placed}")
+                star = chart.stars[hr]
+                asked_x, asked_y, width, _ = star.label
+                self.assertTrue(asked_y < 0 or asked_x + width > chart.width,
+                                f"the plug-in asked for HR {hr}'s label inside: {star.label}")
+                left, top, right, bottom = star.placed
+                self.assertTrue(any(is_ink(chart.pixel(x, y)) for y in range(top, bottom)
+                                    for x in range(left, right)), f"no ink in HR {hr}'s label")
+
+    def test_close_pairs_keep_their_labels_apart(self):
+        # (options, the brighter star, the fainter one)
+        cases = [
+            (("--region", "scorpius"), 6527, 6508),  # Shaula, Lesath
+            (("--centre", "215", "-60", "--field", "30"), 5459, 5460),  # Rigil Kentaurus, Toliman
+        ]
+        for options, bright, faint in cases:
+            with self.subTest(options=options):
+                chart = self.chart(*options)
+                a, b = chart.stars[bright], chart.stars[faint]
+                self.assertTrue(a.placed and b.placed)
+                self.assertFalse(overlap(a.label_box(), b.label_box()), (a.placed, b.placed))
+                self.assertFalse(overlap(a.label_box(), b.symbol_box()))
+                self.assertFalse(overlap(b.label_box(), a.symbol_box()))
+
+
+def parse_range(text):
+    """B-V bounds (low inclusive, high exclusive) of a legend text."""
+    text = text.replace("\u2212", "-")
+    if text.startswith("< "):
+        return -99.0, float(text[2:])
+    if text.startswith("\u2265 "):
+        return float(text[2:]), 99.0
+    low, high = text.split("\u2013")
+    return float(low), float(high) + 0.01
+
+
+class LegendTest(ChartTestCase):
+
+    def legend(self, chart):
+        sizes = [tuple(map(int, value.split())) for value in chart.run.fields("legend-size")]
+        colours = []
+        for value in chart.run.fields("legend-colour"):
+            colour, x, y, text = value.decode("utf-8").split(" ", 3)
+            colours.append((tuple(bytes.fromhex(colour)), int(x), int(y), text))
+        return sizes, colours
+
+    def test_colour_samples_are_the_plug_ins_colour_classes(self):
+        chart = self.chart("--star-colours", "on", "--limit-magnitude", "6.50")
+        _, colours = self.legend(chart)
+        self.assertEqual(len(colours), 5)
+        # Each sample is drawn in its colour...
+        for colour, x, y, text in colours:
+            self.assertEqual(chart.pixel(x, y), colour, text)
+        # ...and is the colour the plug-in gave every star whose catalogue
+        # B-V falls in the sample's range.
+        checked = 0
+        for star in chart.stars.values():
+            if star.hr not in COLOUR_INDEX:
+                continue
+            bv = COLOUR_INDEX[star.hr]
+            matching = [colour for colour, _, _, text in colours
+                        if parse_range(text)[0] <= bv < parse_range(text)[1]]
+            self.assertEqual(matching, [star.colour], f"HR {star.hr}, B-V {bv}")
+            checked += 1
+        self.assertGreater(checked, 150)
+
+    def test_no_colour_samples_for_stars_in_one_colour(self):
+        chart = self.chart("--star-colours", "off")
+        self.assertEqual(self.legend(chart)[1], [])
+        self.assertTrue(chart.run.fields("legend-size"))
+
+    def test_size_samples_are_the_plug_ins_sizes(self):
+        for limit in ("6.00", "4.50"):
+            with self.subTest(limit=limit):
+                chart = self.chart("--limit-magnitude", limit)
+                sizes, _ = self.legend(chart)
+                magnitudes = [magnitude for magnitude, *_ in sizes]
+                self.assertEqual(magnitudes, list(range(-100, int(float(limit)) * 100 + 1, 100)))
+                by_magnitude = {magnitude: code for magnitude, code, *_ in sizes}
+                # A star between two whole magnitudes has a size between theirs.
+                for star in chart.stars.values():
+                    magnitude = CATALOGUE[star.hr][2]
+                    low = math.floor(magnitude) * 100
+                    if low in by_magnitude and low + 100 in by_magnitude:
+                        self.assertTrue(by_magnitude[low + 100] <= star.size_code
+                                        <= by_magnitude[low], (star.hr, magnitude))
+                # The sample in the picture is a disc 2k + 1 pixels across.
+                left, top, _, _ = map(int, chart.run.field("legend").split())
+                background = chart.pixel(left + 2, top + 2)
+                for _, code, x, y in sizes:
+                    across = sum(chart.pixel(px, y) != background
+                                 for px in range(x - code - 2, x + code + 3))
+                    self.assertEqual(across, 2 * code + 1, (code, x, y))
+
+
+class GridAndCaptionTest(ChartTestCase):
+
+    def test_caption_names_centre_field_date_limit_and_frame(self):
+        chart = self.chart("--region", "orion", "--limit-magnitude", "5.50")
+        caption = chart.run.field("caption").decode("utf-8")
+        scale = (800 / 2) / (2 * math.tan(math.radians(36) / 4))
+        height = math.degrees(4 * math.atan((600 / 2) / scale / 2))
+        for part in ("Orion", "centre 5h34.0m +0\u00b000'", f"field 36.0\u00b0 \u00d7 {height:.1f}\u00b0",
+                     J2000, "stars to mag 5.50", "J2000"):
+            self.assertIn(part, caption)
+
+    def test_grid_labels_where_their_lines_meet_the_edge(self):
+        view = (83.5, 0.0, 36.0, 800, 600)
+        chart = self.chart()
+        labels = {}
+        for value in chart.run.fields("grid-label"):
+            left, top, right, bottom, text = value.decode("utf-8").split(" ", 4)
+            labels[text] = (int(left), int(top), int(right), int(bottom))
+        self.assertTrue({"+10\u00b0", "0\u00b0", "\u221210\u00b0", "5h", "6h"} <= set(labels),
+                        labels)
+        # A declination's label sits on its line at the left edge.
+        for text, dec in (("+10\u00b0", 10), ("0\u00b0", 0), ("\u221210\u00b0", -10)):
+            ys = [plane(ra / 10, dec, *view) for ra in range(600, 1100)]
+            crossing = min(ys, key=lambda point: abs(point[0]))[1]
+            self.assertLessEqual(abs(labels[text][3] - crossing), 2, text)
+            self.assertLess(labels[text][0], 6)
+        # A right ascension's label starts just right of its line at the top.
+        for text, ra in (("5h", 75), ("6h", 90)):
+            xs = [plane(ra, dec / 10, *view) for dec in range(0, 300)]
+            crossing = min(xs, key=lambda point: abs(point[1]))[0]
+            self.assertLessEqual(abs(labels[text][0] - 3 - crossing), 2, text)
+            self.assertLess(labels[text][1], 4)
+
+
 class ChartFailureTest(ChartTestCase):
 
     def test_missing_data_files_fail_clearly(self):
@@ -347,10 +578,12 @@ class ChartFailureTest(ChartTestCase):
 
     def test_bad_chart_options_are_usage_errors(self):
         for options in (("--size", "800"), ("--date", "2000-02-30"), ("--names", "maybe"),
-                        ("--region", "atlantis"), ("--centre", "400", "0")):
+                        ("--region", "atlantis"), ("--centre", "400", "0"), ("--field", "121"),
+                        ("--field", "0"), ("--field", "100", "--size", "600x800")):
             with self.subTest(options=options):
                 run = self.run_host(*options, "chart")
                 self.assertEqual(run.returncode, 1, run.describe())
+                self.assertNotEqual(run.stderr, b"")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,27 @@
+#pragma once
+// The chart's caption: what part of the sky, how wide, for which date, to
+// which magnitude, in which frame. Portable text, UTF-8.
+#include <cstdint>
+#include <string>
+
+struct CaptionFacts {
+    std::string title;  // "Orion", or empty for a chart by centre
+    double centreRaDeg = 0;
+    double centreDecDeg = 0;
+    double fieldWidthDeg = 0;
+    double fieldHeightDeg = 0;
+    std::string isoDate;             // YYYY-MM-DD
+    int32_t limitMagnitude = 0;      // hundredths
+};
+
+// "Orion · centre 5h34.0m +0°00' · field 36.0° × 27.3° · 2026-12-22 ·
+// stars to mag 6.00 · J2000"
+std::string CaptionText(const CaptionFacts& facts);
+
+// A region's name as a title: "ursa-major" -> "Ursa Major".
+std::string RegionTitle(const std::string& regionName);
+
+// Right ascension as hours and minutes of time, "5h34.0m"; declination as
+// degrees and arc minutes, "+7°24'", "−8°12'".
+std::string RaHoursText(double raDeg);
+std::string DecDegreesText(double decDeg);

@@ -5,6 +5,7 @@
 #include "chart/ChartArithmetic.h"
 #include "chart/FilledStars.h"
 #include "chart/StarNames.h"
+#include "plugin/FloatingPointControl.h"
 
 namespace {
 
@@ -80,7 +81,9 @@ private:
 };
 
 void ReportRun(RunCallbackFn callback, int32_t first, int32_t last) {
-    if (callback) callback(first, last);
+    if (!callback) return;
+    const HostFloatingPoint hostSetting;
+    callback(first, last);
 }
 
 // Brings the labels in line with the host's star-name setting. The flag is

@@ -5,6 +5,7 @@
 #include "chart/ChartArithmetic.h"
 #include "chart/ColourCapability.h"
 #include "chart/FilledStars.h"
+#include "plugin/FloatingPointControl.h"
 
 namespace {
 
@@ -47,6 +48,16 @@ void DrawStar(Plugin& plugin, int32_t index, const PixelRect& chartRect) {
                     kDrawStringDraw);
 }
 
+namespace {
+
+// The host's callback, under the host's floating-point setting.
+bool NextRange(RangeCallbackFn nextRange, int32_t& first, int32_t& last) {
+    const HostFloatingPoint hostSetting;
+    return nextRange(&first, &last) != 0;
+}
+
+}  // namespace
+
 void DrawAll(Plugin& plugin, DeviceContext dc, const PixelRect& chartRect,
              RangeCallbackFn nextRange) {
     UpdateColourCapability(plugin, dc);
@@ -54,7 +65,7 @@ void DrawAll(Plugin& plugin, DeviceContext dc, const PixelRect& chartRect,
     const int32_t count = FilledStarCount(plugin.table);
     for (;;) {
         int32_t first = 0, last = 0;
-        if (!nextRange(&first, &last)) return;
+        if (!NextRange(nextRange, first, last)) return;
         // Only indices of the table are drawn; a wild range costs no more
         // than the table is long.
         const int32_t from = std::max(first, int32_t(1));

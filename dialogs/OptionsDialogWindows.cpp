@@ -6,6 +6,7 @@
 
 #include "dialogs/CentreDialogWindows.h"
 #include "plugin/ExportGuard.h"
+#include "plugin/FloatingPointControl.h"
 #include "plugin/PluginExports.h"
 #include "plugin/PluginInstance.h"
 #include "resources/DialogIds.h"
@@ -13,6 +14,7 @@
 namespace {
 
 INT_PTR CALLBACK OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    const PluginFloatingPoint floatingPoint;  // entered from the dialog's message loop
     switch (message) {
     case WM_INITDIALOG:
         CentreDialogOnScreen(dialog);
@@ -41,6 +43,7 @@ INT_PTR CALLBACK OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
 
 BSC_EXPORT int32_t BSC_STDCALL ShowOptionsDialog() {
     return Guarded(int32_t(-1), [] {
+        const HostFloatingPoint hostSetting;  // the dialog's loop runs the host's windows
         return int32_t(DialogBoxParamA(HINSTANCE(PluginModuleInstance()),
                                        ThePlugin().texts.optionsDialogName,
                                        GetForegroundWindow(), OptionsDialogProc, 0));

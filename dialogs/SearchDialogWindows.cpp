@@ -14,6 +14,7 @@
 #include "dialogs/SearchLists.h"
 #include "dialogs/SearchObjDialog.h"
 #include "plugin/ExportGuard.h"
+#include "plugin/FloatingPointControl.h"
 #include "plugin/PluginExports.h"
 #include "plugin/HostVocabulary.h"
 #include "plugin/PluginInstance.h"
@@ -146,6 +147,7 @@ void OnFind(HWND dialog) {
     }
     if (!ApplyFindInput(plugin, input)) {
         // The dialog stays open for a corrected number.
+        const HostFloatingPoint hostSetting;  // the box's loop runs the host's windows
         MessageBoxA(dialog, plugin.texts.Get(textInvalidNumber), plugin.texts.Get(textError),
                     MB_OK | MB_ICONERROR);
         return;
@@ -168,6 +170,7 @@ bool OnInitDialog(HWND dialog) {
 
 // Escape arrives as IDCANCEL, which is not handled: the dialog stays open.
 INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    const PluginFloatingPoint floatingPoint;  // entered from the dialog's message loop
     try {
         switch (message) {
         case WM_INITDIALOG:
@@ -209,9 +212,12 @@ INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     return 0;
 }
 
-// The host's main window owns the dialog; without one it has no owner.
+// The host's main window owns the dialog; without one it has no owner. The
+// dialog's message loop runs the host's windows too: under the host's
+// floating-point setting.
 int32_t OpenSearchDialog() {
     const HWND owner = FindWindowA(kHostMainWindowClass, nullptr);
+    const HostFloatingPoint hostSetting;
     return int32_t(DialogBoxParamA(HINSTANCE(PluginModuleInstance()),
                                    ThePlugin().texts.searchDialogName, owner, SearchDialogProc,
                                    0));

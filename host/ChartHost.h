@@ -41,6 +41,9 @@ struct ChartHost {
     // in `drawn`; the command draws the labels after all symbols.
     bool deferLabels = false;
     int32_t missingGlyphs = 0;     // characters drawn without a glyph in their font
+    // A test instrument's own projection answers in place of the projection's;
+    // null: the projection.
+    bool (*projectionAnswer)(double raDeg, double decDeg, int32_t* x, int32_t* y) = nullptr;
 
     // The DC that text is laid out on: the canvas, or one for measuring.
     HDC TextDc();

@@ -65,6 +65,10 @@ const std::vector<HostCommand>& HostCommands() {
         {"soak", "CYCLES CALLS",
          "CYCLES InitCatalog/FreeCatalog and CALLS mixed calls; handles and memory before/after",
          2, 2, RunSoakCommand},
+        {"fp-trap", "",
+         "trap floating-point faults, then drive hostile doubles through every export; the"
+         " x87 control word and MXCSR after each call and inside each callback",
+         0, 0, RunFpTrapCommand},
     };
     return commands;
 }

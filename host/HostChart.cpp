@@ -12,6 +12,7 @@
 namespace {
 
 bool ProjectAndStore(double raDeg, double decDeg, int32_t* x, int32_t* y) {
+    if (TheChartHost().projectionAnswer) return TheChartHost().projectionAnswer(raDeg, decDeg, x, y);
     int32_t px = 0, py = 0;
     if (!TheChartHost().projection.Project(raDeg, decDeg, px, py)) return false;
     // Off-chart positions leave the caller's variables alone.

@@ -72,3 +72,4 @@ int RunMisuseCommand(CommandContext& context);
 int RunHoldOpenCommand(CommandContext& context);
 int RunReadAfterSignalCommand(CommandContext& context);
 int RunSoakCommand(CommandContext& context);
+int RunFpTrapCommand(CommandContext& context);

@@ -5,6 +5,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "plugin/FloatingPointControl.h"
 #include "plugin/PluginInstance.h"
 
 namespace {
@@ -38,6 +39,8 @@ void* PluginModuleInstance() { return moduleInstance; }
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     if (reason != DLL_PROCESS_ATTACH) return TRUE;
     moduleInstance = instance;
+    // Start-up runs in the host's LoadLibrary call, under its setting.
+    const PluginFloatingPoint floatingPoint;
     try {
         Plugin* started = new (pluginStorage) Plugin(HostImportsInstance(), WindowsPlatformInstance());
         StartPlugin(*started, LoadPluginString);

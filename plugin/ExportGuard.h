@@ -1,10 +1,15 @@
 #pragma once
 // Every export runs its work through Guarded, so no C++ exception ever
-// crosses into the host: a failure becomes the export's refusal value.
+// crosses into the host: a failure becomes the export's refusal value. The
+// work runs with floating-point exceptions masked, and the host gets its own
+// floating-point setting back (FloatingPointControl.h).
 #include <exception>
+
+#include "plugin/FloatingPointControl.h"
 
 template <typename Result, typename Work>
 Result Guarded(Result refusal, Work&& work) noexcept {
+    const PluginFloatingPoint floatingPoint;
     try {
         return work();
     } catch (...) {
@@ -14,6 +19,7 @@ Result Guarded(Result refusal, Work&& work) noexcept {
 
 template <typename Work>
 void GuardedVoid(Work&& work) noexcept {
+    const PluginFloatingPoint floatingPoint;
     try {
         work();
     } catch (...) {

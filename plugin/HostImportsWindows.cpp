@@ -1,8 +1,10 @@
 // The host-service interface on Windows: each call goes to the function that
 // Tavorlin.exe exports. GetDrawDeviceBitDepth is optional and looked up by
-// name in the host module at start-up.
+// name in the host module at start-up. Every call runs under the host's own
+// floating-point setting.
 #include <windows.h>
 
+#include "plugin/FloatingPointControl.h"
 #include "plugin/HostExports.h"
 #include "plugin/HostServices.h"
 #include "plugin/HostVocabulary.h"
@@ -19,45 +21,66 @@ public:
     }
 
     int32_t GetTavorlinVersion(char* buffer, int32_t capacity) override {
+        const HostFloatingPoint hostSetting;
         return ::GetTavorlinVersion(buffer, capacity);
     }
-    void GetCommonParameters(CommonParams* params) override { ::GetCommonParameters(params); }
+    void GetCommonParameters(CommonParams* params) override {
+        const HostFloatingPoint hostSetting;
+        ::GetCommonParameters(params);
+    }
     int32_t RestoreIniString(const char* section, const char* key, const char* defaultValue,
                              char* buffer, int32_t capacity) override {
+        const HostFloatingPoint hostSetting;
         return ::RestoreIniString(section, key, defaultValue, buffer, capacity);
     }
     void SaveIniString(const char* section, const char* key, const char* value) override {
+        const HostFloatingPoint hostSetting;
         ::SaveIniString(section, key, value);
     }
     bool GetAnotherCatalogInfo(const char* code, CatalogInfo* info) override {
+        const HostFloatingPoint hostSetting;
         return ::GetAnotherCatalogInfo(code, info);
     }
     int32_t GetAnotherCatalogObject(const char* code, int32_t number, void* buffer,
                                     int32_t size) override {
+        const HostFloatingPoint hostSetting;
         return ::GetAnotherCatalogObject(code, number, buffer, size);
     }
     bool RaDecToXY(double ra, double dec, int32_t* x, int32_t* y) override {
+        const HostFloatingPoint hostSetting;
         return ::RaDecToXY(ra, dec, x, y);
     }
     bool QuickRaDecToXY(int32_t ra, int32_t dec, int32_t* x, int32_t* y) override {
+        const HostFloatingPoint hostSetting;
         return ::QuickRaDecToXY(ra, dec, x, y);
     }
     void GetSymbolSize(int32_t code, int32_t* width, int32_t* height) override {
+        const HostFloatingPoint hostSetting;
         ::GetSymbolSize(code, width, height);
     }
     void DrawSymbol(int32_t code, int32_t x, int32_t y, int32_t colour) override {
+        const HostFloatingPoint hostSetting;
         ::DrawSymbol(code, x, y, colour);
     }
-    void SetDrawColor(int32_t slot, int32_t colour) override { ::SetDrawColor(slot, colour); }
+    void SetDrawColor(int32_t slot, int32_t colour) override {
+        const HostFloatingPoint hostSetting;
+        ::SetDrawColor(slot, colour);
+    }
     int32_t DrawString(const char* text, int32_t x, int32_t y, int32_t mode) override {
+        const HostFloatingPoint hostSetting;
         return ::DrawString(text, x, y, mode);
     }
     void ShowRiseSettDialog(double altitude, double value,
                             RiseSetPositionCallbackFn callback) override {
+        const HostFloatingPoint hostSetting;
         ::ShowRiseSettDialog(altitude, value, callback);
     }
     bool HasDrawDeviceBitDepth() override { return bitDepth_ != nullptr; }
-    int32_t GetDrawDeviceBitDepth() override { return bitDepth_ ? bitDepth_() : 0; }
+    int32_t GetDrawDeviceBitDepth() override {
+        if (!bitDepth_) return 0;
+        const HostFloatingPoint hostSetting;
+        return bitDepth_();
+    }
 
 private:
     GetDrawDeviceBitDepthFn bitDepth_ = nullptr;

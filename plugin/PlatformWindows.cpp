@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "plugin/FloatingPointControl.h"
 #include "plugin/Platform.h"
 #include "plugin/WindowsHandle.h"
 
@@ -89,6 +90,8 @@ public:
     }
 
     void ShowErrorMessage(const char* text, const char* caption) override {
+        // Its message loop runs the host's windows.
+        const HostFloatingPoint hostSetting;
         MessageBoxA(GetTopWindow(nullptr), text, caption, MB_ICONERROR);
     }
 

@@ -30,7 +30,12 @@ configure_file(cmake/BSC5PVersion.h.in ${CMAKE_BINARY_DIR}/generated/BSC5PVersio
 add_library(bsc5p_dll_objects OBJECT ${BSC5P_DLL_SOURCES} resources/BSC5P.rc)
 target_include_directories(bsc5p_dll_objects PRIVATE ${CMAKE_SOURCE_DIR}
     ${CMAKE_BINARY_DIR}/generated ${CMAKE_SOURCE_DIR}/resources)
-target_compile_options(bsc5p_dll_objects PRIVATE ${BSC5P_WARNINGS} -O2)
+# -fno-threadsafe-statics: the host calls the plug-in on one thread only, and
+# the guard of a function-local static would make the runtime create a
+# semaphore at the first one, which nothing closes: one handle left in the
+# host at every unload.
+set(BSC5P_DLL_COMPILE_OPTIONS ${BSC5P_WARNINGS} -O2 -fno-threadsafe-statics)
+target_compile_options(bsc5p_dll_objects PRIVATE ${BSC5P_DLL_COMPILE_OPTIONS})
 
 # A library of the objects above and one start-up file.
 function(bsc5p_add_plugin_library target)
@@ -38,7 +43,7 @@ function(bsc5p_add_plugin_library target)
         ${CMAKE_SOURCE_DIR}/plugin/BSC5P.def)
     set_target_properties(${target} PROPERTIES PREFIX "")
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
-    target_compile_options(${target} PRIVATE ${BSC5P_WARNINGS} -O2)
+    target_compile_options(${target} PRIVATE ${BSC5P_DLL_COMPILE_OPTIONS})
     add_dependencies(${target} tavorlin_implib)
     # Stripped: the symbol table would carry the build folder's paths.
     target_link_options(${target} PRIVATE ${BSC5P_WINDOWS_LINK_FLAGS} -Wl,--kill-at -s)

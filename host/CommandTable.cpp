@@ -69,6 +69,10 @@ const std::vector<HostCommand>& HostCommands() {
          "trap floating-point faults, then drive hostile doubles through every export; the"
          " x87 control word and MXCSR after each call and inside each callback",
          0, 0, RunFpTrapCommand},
+        {"reload-soak", "ROUNDS DLL",
+         "LoadLibrary DLL, InitCatalog, FreeCatalog, FreeLibrary ROUNDS times; handles before"
+         " and after, and the kinds gained",
+         2, 2, RunReloadSoakCommand},
     };
     return commands;
 }

@@ -73,3 +73,4 @@ int RunHoldOpenCommand(CommandContext& context);
 int RunReadAfterSignalCommand(CommandContext& context);
 int RunSoakCommand(CommandContext& context);
 int RunFpTrapCommand(CommandContext& context);
+int RunReloadSoakCommand(CommandContext& context);

@@ -1,8 +1,9 @@
 """Runs Tavorlin.exe with BSC5P.dll under Wine, for the Windows test scripts.
 
 CTest hands the paths in through the environment (tests/wine/CMakeLists.txt):
-TAVORLIN_EXE, BSC5P_DLL, EMPTY_PLUGIN_DLL, STARTUP_FAILS_PLUGIN_DLL, BSC5P_BUILD_DIR,
-BSC5P_SOURCE_DIR, BSC5P_SHARED_DATA, BSC5P_OBJDUMP.
+TAVORLIN_EXE, BSC5P_DLL, EMPTY_PLUGIN_DLL, STARTUP_FAILS_PLUGIN_DLL,
+MINIMAL_CPP_PLUGIN_DLL, BSC5P_BUILD_DIR, BSC5P_SOURCE_DIR, BSC5P_SHARED_DATA,
+BSC5P_OBJDUMP.
 
 A test script:
 
@@ -69,6 +70,10 @@ def empty_plugin_dll():
 def startup_fails_plugin_dll():
     """The plug-in built with a start-up that throws."""
     return _required_path("STARTUP_FAILS_PLUGIN_DLL")
+
+
+def minimal_cpp_plugin_dll():
+    return _required_path("MINIMAL_CPP_PLUGIN_DLL")
 
 
 def build_dir():

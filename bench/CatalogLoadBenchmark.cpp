@@ -12,6 +12,7 @@
 
 #include "FakeHost.h"
 #include "catalog/CatalogLifecycle.h"
+#include "plugin/HostVocabulary.h"
 #include "plugin/Plugin.h"
 
 
@@ -33,7 +34,7 @@ double PlainReadSeconds() {
     double best = 1e9;
     for (int i = 0; i < 50; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(PlainRead("STARSA.DAT") + PlainRead("STARSB.DAT"));
+        benchmark::DoNotOptimize(PlainRead(kStarsAFileName) + PlainRead(kStarsBFileName));
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         if (took.count() < best) best = took.count();
     }
@@ -43,12 +44,13 @@ double PlainReadSeconds() {
 bool EnterDataFolder() {
     const char* folder = std::getenv("BSC5P_DATA_DIR");
     if (folder && chdir(folder) != 0) return false;
-    return access("STARSA.DAT", R_OK) == 0 && access("STARSB.DAT", R_OK) == 0;
+    return access(kStarsAFileName, R_OK) == 0 && access(kStarsBFileName, R_OK) == 0;
 }
 
 void BM_PlainReadOfBothFiles(benchmark::State& state) {
     if (!EnterDataFolder()) return state.SkipWithError("no STARSA.DAT/STARSB.DAT: set BSC5P_DATA_DIR");
-    for (auto _ : state) benchmark::DoNotOptimize(PlainRead("STARSA.DAT") + PlainRead("STARSB.DAT"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlainRead(kStarsAFileName) + PlainRead(kStarsBFileName));
 }
 BENCHMARK(BM_PlainReadOfBothFiles)->Unit(benchmark::kMicrosecond);
 

@@ -25,6 +25,7 @@
 #include "chart/ChartPass.h"
 #include "dialogs/StarSearch.h"
 #include "NoOpHost.h"
+#include "plugin/HostVocabulary.h"
 #include "plugin/Plugin.h"
 #include "tools/synthetic/SyntheticCatalogue.h"
 
@@ -143,8 +144,8 @@ std::vector<int64_t> Sizes() {
 // size is there already.
 bool PrepareCatalogue(const fs::path& folder, int64_t stars) {
     std::error_code error;
-    const fs::path starsA = folder / "STARSA.DAT";
-    if (fs::exists(folder / "STARSB.DAT", error) &&
+    const fs::path starsA = folder / kStarsAFileName;
+    if (fs::exists(folder / kStarsBFileName, error) &&
         fs::file_size(starsA, error) == uint64_t(stars) * 34 && !error)
         return true;
     fs::create_directories(folder, error);

@@ -5,8 +5,9 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <new>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/CentreDialogWindows.h"
@@ -15,9 +16,10 @@
 #include "dialogs/SearchObjDialog.h"
 #include "plugin/ExportGuard.h"
 #include "plugin/FloatingPointControl.h"
-#include "plugin/PluginExports.h"
 #include "plugin/HostVocabulary.h"
+#include "plugin/PluginExports.h"
 #include "plugin/PluginInstance.h"
+#include "plugin/WindowsHandle.h"
 #include "resources/DialogIds.h"
 
 namespace {
@@ -25,31 +27,26 @@ namespace {
 constexpr int kListTextBuffer = 60;  // what Find reads from a list
 constexpr LONG kSymbolFontHeight = -13;
 
-// A font this dialog made for list 104: deleted when the list gets the next
-// one, and the last one when the dialog goes.
-class OwnedFont {
-public:
-    OwnedFont() = default;
-    ~OwnedFont() { Reset(nullptr); }
-    OwnedFont(const OwnedFont&) = delete;
-    OwnedFont& operator=(const OwnedFont&) = delete;
-    void Reset(HFONT font) {
-        if (font_) DeleteObject(font_);
-        font_ = font;
-    }
-
-private:
-    HFONT font_ = nullptr;
-};
-
-// What one open search dialog owns, kept in its DWLP_USER slot from
-// WM_INITDIALOG to WM_NCDESTROY.
+// What one open search dialog owns. The dialog's DWLP_USER slot holds it
+// from WM_INITDIALOG to WM_NCDESTROY.
 struct SearchDialogState {
-    OwnedFont listFont;
+    // The font this dialog made for list 104: deleted when the list gets the
+    // next one, and the last one when the dialog goes.
+    ScopedFont listFont;
 };
 
 SearchDialogState* StateOf(HWND dialog) {
     return reinterpret_cast<SearchDialogState*>(GetWindowLongPtrA(dialog, DWLP_USER));
+}
+
+void GiveStateTo(HWND dialog, std::unique_ptr<SearchDialogState> state) {
+    SetWindowLongPtrA(dialog, DWLP_USER, LONG_PTR(state.release()));
+}
+
+std::unique_ptr<SearchDialogState> TakeStateFrom(HWND dialog) {
+    std::unique_ptr<SearchDialogState> state(StateOf(dialog));
+    SetWindowLongPtrA(dialog, DWLP_USER, 0);
+    return state;
 }
 
 bool IsChecked(HWND dialog, int id) {
@@ -94,11 +91,11 @@ HFONT CopyDialogFont(HWND dialog, bool symbol) {
 void FillLetterOrNumberList(HWND dialog, bool symbolFont,
                             const std::vector<std::string>& entries) {
     SearchDialogState* state = StateOf(dialog);
-    if (!state) return;  // the dialog is ending: WM_INITDIALOG had no memory
-    const HFONT font = CopyDialogFont(dialog, symbolFont);
+    if (!state) return;  // the dialog is ending: WM_INITDIALOG had no memory for it
+    ScopedFont font(CopyDialogFont(dialog, symbolFont));
     SendDlgItemMessageA(dialog, IDC_LETTER_OR_NUMBER_LIST, CB_RESETCONTENT, 0, 0);
-    SendDlgItemMessageA(dialog, IDC_LETTER_OR_NUMBER_LIST, WM_SETFONT, WPARAM(font), FALSE);
-    state->listFont.Reset(font);  // the list no longer uses the old one
+    SendDlgItemMessageA(dialog, IDC_LETTER_OR_NUMBER_LIST, WM_SETFONT, WPARAM(font.Get()), FALSE);
+    state->listFont = std::move(font);  // the list no longer uses the old one
     FillList(dialog, IDC_LETTER_OR_NUMBER_LIST, entries);
 }
 
@@ -155,17 +152,14 @@ void OnFind(HWND dialog) {
     EndDialog(dialog, 1);
 }
 
-bool OnInitDialog(HWND dialog) {
-    SearchDialogState* state = new (std::nothrow) SearchDialogState;
-    if (!state) return false;
-    SetWindowLongPtrA(dialog, DWLP_USER, LONG_PTR(state));
+void OnInitDialog(HWND dialog) {
+    GiveStateTo(dialog, std::make_unique<SearchDialogState>());
     CentreDialogOnScreen(dialog);
     // Always Bayer mode, whatever was searched before.
     SendDlgItemMessageA(dialog, IDC_BAYER_RADIO, BM_SETCHECK, BST_CHECKED, 0);
     FillIndexList(dialog);
     FillConstellationList(dialog);
     UpdateSearchControls(dialog);
-    return true;
 }
 
 // Escape arrives as IDCANCEL, which is not handled: the dialog stays open.
@@ -174,7 +168,7 @@ INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     try {
         switch (message) {
         case WM_INITDIALOG:
-            if (!OnInitDialog(dialog)) EndDialog(dialog, -1);
+            OnInitDialog(dialog);
             return 1;  // the focus goes to the first tab stop, list 104
         case WM_COMMAND:
             switch (wParam) {  // the notification code must be 0 too
@@ -196,12 +190,11 @@ INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
             break;
         case WM_NCDESTROY:
             // After the child windows are gone: nothing uses the list's font.
-            delete StateOf(dialog);
-            SetWindowLongPtrA(dialog, DWLP_USER, 0);
+            TakeStateFrom(dialog);
             break;
         }
     } catch (...) {
-        // A failure inside a message (no memory for a list) must not unwind
+        // A failure inside a message (no memory for the state or a list) must not unwind
         // through the system's dialog code. A dialog that could not be filled
         // is not left open half empty: it ends as one that could not be made.
         if (message == WM_INITDIALOG) {

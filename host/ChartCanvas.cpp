@@ -12,29 +12,23 @@ ChartCanvas::ChartCanvas(int32_t widthPx, int32_t heightPx, COLORREF background)
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;
 
-    dc_ = CreateCompatibleDC(nullptr);
-    if (!dc_) throw std::runtime_error("CreateCompatibleDC failed");
+    dc_.Reset(CreateCompatibleDC(nullptr));
+    if (!dc_.Valid()) throw std::runtime_error("CreateCompatibleDC failed");
     void* bits = nullptr;
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!bitmap_ || !bits) {
-        DeleteDC(dc_);
+    bitmap_.Reset(CreateDIBSection(dc_.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap_.Valid() || !bits) {
         throw std::runtime_error("CreateDIBSection failed for " + std::to_string(widthPx) + "x" +
                                  std::to_string(heightPx));
     }
     bits_ = static_cast<uint8_t*>(bits);
-    previousBitmap_ = SelectObject(dc_, bitmap_);
+    previousBitmap_ = SelectObject(dc_.Get(), bitmap_.Get());
 
     const RECT all = {0, 0, widthPx, heightPx};
-    HBRUSH brush = CreateSolidBrush(background);
-    FillRect(dc_, &all, brush);
-    DeleteObject(brush);
+    const ScopedBrush brush(CreateSolidBrush(background));
+    FillRect(dc_.Get(), &all, brush.Get());
 }
 
-ChartCanvas::~ChartCanvas() {
-    SelectObject(dc_, previousBitmap_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-}
+ChartCanvas::~ChartCanvas() { SelectObject(dc_.Get(), previousBitmap_); }
 
 const uint8_t* ChartCanvas::Row(int32_t y) const { return bits_ + size_t(y) * size_t(stride_); }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "plugin/WindowsHandle.h"
+
 class ChartCanvas {
 public:
     // Filled with `background` (a Windows RGB value). Throws on failure.
@@ -16,7 +18,7 @@ public:
     ChartCanvas(const ChartCanvas&) = delete;
     ChartCanvas& operator=(const ChartCanvas&) = delete;
 
-    HDC Dc() const { return dc_; }
+    HDC Dc() const { return dc_.Get(); }
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
 
@@ -32,8 +34,9 @@ private:
     int32_t width_;
     int32_t height_;
     int32_t stride_;  // bytes per row, a multiple of 4
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
+    // Released in reverse: the bitmap, once put out of the DC, then the DC.
+    ScopedDc dc_;
+    ScopedBitmap bitmap_;
     HGDIOBJ previousBitmap_ = nullptr;
     uint8_t* bits_ = nullptr;  // owned by the bitmap
 };

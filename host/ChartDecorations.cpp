@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "host/ChartGridLayout.h"
-#include "host/GdiHandles.h"
+#include "plugin/WindowsHandle.h"
 
 namespace {
 
@@ -108,8 +108,8 @@ void DrawCompass(HDC dc, HFONT font, const StereographicProjection& projection,
                  const PixelBox& box) {
     const int32_t cx = (box.left + box.right) / 2;
     const int32_t cy = (box.top + box.bottom) / 2;
-    const GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, kCaptionColour));
-    const SelectedObject penSelected(dc, pen.Get());
+    const ScopedPen pen(CreatePen(PS_SOLID, 1, kCaptionColour));
+    const ScopedSelection penSelected(dc, pen.Get());
     double dx = 0, dy = 0;
     if (DirectionAt(projection, cx, cy, true, dx, dy)) DrawArm(dc, font, cx, cy, dx, dy, "N");
     if (DirectionAt(projection, cx, cy, false, dx, dy)) DrawArm(dc, font, cx, cy, dx, dy, "E");
@@ -121,13 +121,11 @@ DecorationFont::DecorationFont(int32_t heightPx)
     : font_(CreateFontA(-heightPx, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
                         DEFAULT_PITCH | FF_DONTCARE, "Tahoma")) {
-    if (!font_) throw std::runtime_error("CreateFont failed");
+    if (!font_.Valid()) throw std::runtime_error("CreateFont failed");
 }
 
-DecorationFont::~DecorationFont() { DeleteObject(font_); }
-
 SIZE MeasureText(HDC dc, HFONT font, const std::string& utf8) {
-    const SelectedObject selected(dc, font);
+    const ScopedSelection selected(dc, font);
     const std::wstring wide = Wide(utf8);
     SIZE size = {};
     if (!GetTextExtentPoint32W(dc, wide.data(), int(wide.size()), &size)) size = {};
@@ -141,7 +139,7 @@ SIZE MeasureText(HDC dc, HFONT font, const std::string& utf8) {
 
 void DrawHaloText(HDC dc, HFONT font, const std::string& utf8, int32_t xPx, int32_t yPx,
                   COLORREF ink) {
-    const SelectedObject selected(dc, font);
+    const ScopedSelection selected(dc, font);
     const std::wstring wide = Wide(utf8);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, kTextHaloColour);
@@ -153,8 +151,8 @@ void DrawHaloText(HDC dc, HFONT font, const std::string& utf8, int32_t xPx, int3
 }
 
 void DrawGridLines(HDC dc, const StereographicProjection& projection) {
-    const GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, kGridColour));
-    const SelectedObject penSelected(dc, pen.Get());
+    const ScopedPen pen(CreatePen(PS_SOLID, 1, kGridColour));
+    const ScopedSelection penSelected(dc, pen.Get());
     for (const auto& piece : GridLinePieces(projection))
         for (size_t i = 0; i < piece.size(); ++i) {
             const int x = int(std::lround(piece[i].xPx)), y = int(std::lround(piece[i].yPx));

@@ -14,6 +14,7 @@
 #include "host/ChartLegendEntries.h"
 #include "host/ChartProjection.h"
 #include "host/LabelLayout.h"
+#include "plugin/WindowsHandle.h"
 
 constexpr COLORREF kSkyBackground = RGB(10, 14, 36);
 constexpr COLORREF kGridColour = RGB(34, 44, 86);
@@ -27,13 +28,10 @@ constexpr COLORREF kTextHaloColour = RGB(0, 0, 0);
 class DecorationFont {
 public:
     explicit DecorationFont(int32_t heightPx);
-    ~DecorationFont();
-    DecorationFont(const DecorationFont&) = delete;
-    DecorationFont& operator=(const DecorationFont&) = delete;
-    HFONT Get() const { return font_; }
+    HFONT Get() const { return font_.Get(); }
 
 private:
-    HFONT font_;
+    ScopedFont font_;
 };
 
 struct PixelPoint {

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "host/GdiHandles.h"
 #include "host/HostContext.h"
+#include "plugin/WindowsHandle.h"
 
 namespace {
 
@@ -18,9 +18,9 @@ ChartHost& TheChartHost() {
 
 HDC ChartHost::TextDc() {
     if (canvas) return canvas->Dc();
-    if (!measuringDc_) measuringDc_ = CreateCompatibleDC(nullptr);
-    if (!measuringDc_) throw std::runtime_error("CreateCompatibleDC failed");
-    return measuringDc_;
+    if (!measuringDc_.Valid()) measuringDc_.Reset(CreateCompatibleDC(nullptr));
+    if (!measuringDc_.Valid()) throw std::runtime_error("CreateCompatibleDC failed");
+    return measuringDc_.Get();
 }
 
 const ChartFonts& ChartHost::Fonts() {
@@ -53,9 +53,9 @@ void DrawSymbolDisc(HDC dc, int32_t sizeCode, int32_t x, int32_t y, COLORREF col
         SetPixel(dc, x, y, colour);
         return;
     }
-    const GdiObject<HBRUSH> brush(CreateSolidBrush(colour));
-    const GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, colour));
-    const SelectedObject brushSelected(dc, brush.Get());
-    const SelectedObject penSelected(dc, pen.Get());
+    const ScopedBrush brush(CreateSolidBrush(colour));
+    const ScopedPen pen(CreatePen(PS_SOLID, 1, colour));
+    const ScopedSelection brushSelected(dc, brush.Get());
+    const ScopedSelection penSelected(dc, pen.Get());
     Ellipse(dc, x, y, x + diameter, y + diameter);
 }

@@ -13,6 +13,7 @@
 #include "host/ChartOptions.h"
 #include "host/ChartProjection.h"
 #include "host/ChartText.h"
+#include "plugin/WindowsHandle.h"
 
 // One DrawSymbol call, and the label drawn right after it, if any.
 struct DrawnStar {
@@ -52,7 +53,7 @@ struct ChartHost {
 
 private:
     std::unique_ptr<ChartFonts> fonts_;
-    HDC measuringDc_ = nullptr;  // lives as long as the process
+    ScopedDc measuringDc_;  // made at the first measure, kept for the process
 };
 
 ChartHost& TheChartHost();

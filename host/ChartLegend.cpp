@@ -4,7 +4,7 @@
 
 #include "host/ChartDecorations.h"
 #include "host/ChartHost.h"
-#include "host/GdiHandles.h"
+#include "plugin/WindowsHandle.h"
 
 namespace {
 
@@ -89,9 +89,9 @@ void MeasureLegend(HDC dc, HFONT font, LegendPanel& legend) {
 
 void DrawLegend(HDC dc, HFONT font, LegendPanel& legend) {
     const RECT panel = {legend.box.left, legend.box.top, legend.box.right, legend.box.bottom};
-    const GdiObject<HBRUSH> fill(CreateSolidBrush(kPanelColour));
+    const ScopedBrush fill(CreateSolidBrush(kPanelColour));
     FillRect(dc, &panel, fill.Get());
-    const GdiObject<HBRUSH> edge(CreateSolidBrush(kPanelEdgeColour));
+    const ScopedBrush edge(CreateSolidBrush(kPanelEdgeColour));
     FrameRect(dc, &panel, edge.Get());
     LayOutLegend(dc, font, legend, true);
 }

@@ -11,13 +11,13 @@ namespace {
 
 bool IsCode(char c) { return c >= kCodeNormal && c <= kLastFormattingCode; }
 
-HFONT MakeFont(int32_t heightPx, bool italic, bool symbol) {
+ScopedFont MakeFont(int32_t heightPx, bool italic, bool symbol) {
     // A negative height asks for the character height rather than the cell.
-    HFONT font = CreateFontA(-heightPx, 0, 0, 0, FW_NORMAL, italic ? TRUE : FALSE, FALSE, FALSE,
-                             symbol ? SYMBOL_CHARSET : DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
-                             DEFAULT_PITCH | FF_DONTCARE, symbol ? kSymbolFontFace : "Tahoma");
-    if (!font) throw std::runtime_error("CreateFont failed");
+    ScopedFont font(CreateFontA(-heightPx, 0, 0, 0, FW_NORMAL, italic ? TRUE : FALSE, FALSE,
+                                FALSE, symbol ? SYMBOL_CHARSET : DEFAULT_CHARSET,
+                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                                DEFAULT_PITCH | FF_DONTCARE, symbol ? kSymbolFontFace : "Tahoma"));
+    if (!font.Valid()) throw std::runtime_error("CreateFont failed");
     return font;
 }
 
@@ -65,33 +65,19 @@ int32_t SymbolRun(HDC dc, const char* text, int count, int32_t x, int32_t y, boo
 ChartFonts::ChartFonts(int32_t heightPx) : heightPx_(heightPx < 1 ? 1 : heightPx) {
     // Superscripts (Bayer indices) at two thirds of the height.
     const int32_t heights[2] = {heightPx_, heightPx_ * 2 / 3 > 0 ? heightPx_ * 2 / 3 : 1};
-    try {
-        for (int size = 0; size < 2; ++size) {
-            fonts_[kNormal][size] = MakeFont(heights[size], false, false);
-            fonts_[kSymbol][size] = MakeFont(heights[size], false, true);
-            fonts_[kName][size] = MakeFont(heights[size], true, false);
-        }
-    } catch (...) {
-        Release();
-        throw;
+    // A font that cannot be made throws; those made so far go with the members.
+    for (int size = 0; size < 2; ++size) {
+        fonts_[kNormal][size] = MakeFont(heights[size], false, false);
+        fonts_[kSymbol][size] = MakeFont(heights[size], false, true);
+        fonts_[kName][size] = MakeFont(heights[size], true, false);
     }
-}
-
-ChartFonts::~ChartFonts() { Release(); }
-
-void ChartFonts::Release() {
-    for (auto& pair : fonts_)
-        for (HFONT& font : pair)
-            if (font) {
-                DeleteObject(font);
-                font = nullptr;
-            }
 }
 
 int32_t LayOutLabel(HDC dc, const ChartFonts& fonts, const char* text, int32_t x, int32_t y,
                     bool draw, int32_t* missingGlyphs) {
     if (!text) return 0;
-    const HGDIOBJ previousFont = GetCurrentObject(dc, OBJ_FONT);
+    // The DC's font is put back however the layout ends.
+    const ScopedSelection restoreFont(dc, GetCurrentObject(dc, OBJ_FONT));
     if (draw) SetBkMode(dc, TRANSPARENT);
 
     ChartFonts::Face face = ChartFonts::kNormal;
@@ -122,7 +108,6 @@ int32_t LayOutLabel(HDC dc, const ChartFonts& fonts, const char* text, int32_t x
                      : AnsiRun(dc, at, count, x + width, y, draw, missingGlyphs);
         at = runEnd;
     }
-    SelectObject(dc, previousFont);
     return width;
 }
 
@@ -130,18 +115,15 @@ namespace {
 
 // The face and character set GDI gives for a request.
 std::string FaceFor(bool symbol, BYTE* charSet) {
-    const HDC dc = CreateCompatibleDC(nullptr);
-    if (!dc) return {};
-    const HFONT font = MakeFont(12, false, symbol);
-    const HGDIOBJ previous = SelectObject(dc, font);
+    const ScopedDc dc(CreateCompatibleDC(nullptr));
+    if (!dc.Valid()) return {};
+    const ScopedFont font = MakeFont(12, false, symbol);  // may throw: the DC still goes
+    const ScopedSelection selected(dc.Get(), font.Get());
     char face[LF_FACESIZE] = {};
-    GetTextFaceA(dc, sizeof face, face);
+    GetTextFaceA(dc.Get(), sizeof face, face);
     TEXTMETRICA metrics = {};
-    GetTextMetricsA(dc, &metrics);
+    GetTextMetricsA(dc.Get(), &metrics);
     if (charSet) *charSet = metrics.tmCharSet;
-    SelectObject(dc, previous);
-    DeleteObject(font);
-    DeleteDC(dc);
     return face;
 }
 

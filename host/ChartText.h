@@ -9,24 +9,23 @@
 #include <string>
 #include <vector>
 
+#include "plugin/WindowsHandle.h"
+
 // The label fonts for one text height, owned.
 class ChartFonts {
 public:
     explicit ChartFonts(int32_t heightPx);
-    ~ChartFonts();
-    ChartFonts(const ChartFonts&) = delete;
-    ChartFonts& operator=(const ChartFonts&) = delete;
 
     int32_t HeightPx() const { return heightPx_; }
 
     enum Face { kNormal, kSymbol, kName, kFaceCount };
-    HFONT Font(Face face, bool superscript) const { return fonts_[face][superscript ? 1 : 0]; }
+    HFONT Font(Face face, bool superscript) const {
+        return fonts_[face][superscript ? 1 : 0].Get();
+    }
 
 private:
-    void Release();
-
     int32_t heightPx_;
-    HFONT fonts_[kFaceCount][2] = {};
+    ScopedFont fonts_[kFaceCount][2];
 };
 
 // Lays the text out from (x, y), its top-left corner, and returns its width

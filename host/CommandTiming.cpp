@@ -13,6 +13,7 @@
 #include "plugin/HostExports.h"
 #include "plugin/HostVocabulary.h"
 #include "plugin/PluginExports.h"
+#include "plugin/WindowsHandle.h"
 
 namespace {
 
@@ -37,14 +38,13 @@ private:
 
 // The whole file into `bytes` with CreateFile and one ReadFile.
 void ReadWholeFile(const char* name, std::vector<char>& bytes) {
-    HANDLE file = CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) throw std::runtime_error(std::string("cannot open ") + name);
-    const DWORD size = GetFileSize(file, nullptr);
+    const KernelHandle file(CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.Valid()) throw std::runtime_error(std::string("cannot open ") + name);
+    const DWORD size = GetFileSize(file.Get(), nullptr);
     bytes.resize(size);
     DWORD read = 0;
-    const BOOL ok = ReadFile(file, bytes.data(), size, &read, nullptr);
-    CloseHandle(file);
+    const BOOL ok = ReadFile(file.Get(), bytes.data(), size, &read, nullptr);
     if (!ok || read != size) throw std::runtime_error(std::string("cannot read ") + name);
 }
 

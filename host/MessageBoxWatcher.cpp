@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "plugin/WindowsHandle.h"
+
 namespace {
 
 // Ids of a message box's own controls (the same in Windows and Wine): the
@@ -52,13 +54,11 @@ DWORD WINAPI WatchForMessageBoxes(LPVOID started) {
 // the driver is still loading on this thread crashes the exit, and the exit
 // code becomes 1.
 void StartMessageBoxWatcher() {
-    HANDLE started = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    if (!started) return;
-    HANDLE thread = CreateThread(nullptr, 0, WatchForMessageBoxes, started, 0, nullptr);
-    if (thread) {
-        WaitForSingleObject(started, INFINITE);
-        CloseHandle(thread);
-    }
-    // The thread has set the event: it needs the handle no more.
-    CloseHandle(started);
+    const KernelHandle started(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    if (!started.Valid()) return;
+    // The thread runs on; only its handle goes. It has set the event before
+    // the wait ends, so it needs the event's handle no more either.
+    const KernelHandle thread(
+        CreateThread(nullptr, 0, WatchForMessageBoxes, started.Get(), 0, nullptr));
+    if (thread.Valid()) WaitForSingleObject(started.Get(), INFINITE);
 }

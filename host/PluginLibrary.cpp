@@ -15,19 +15,15 @@ std::string HostFolder() {
     }
 }
 
-PluginLibrary::PluginLibrary(const std::string& fileName) : path_(HostFolder() + fileName) {
-    module_ = LoadLibraryA(path_.c_str());
-    if (!module_)
+PluginLibrary::PluginLibrary(const std::string& fileName)
+    : path_(HostFolder() + fileName), module_(LoadLibraryA(path_.c_str())) {
+    if (!module_.Valid())
         throw PluginError("cannot load " + path_ + " (error " +
                           std::to_string(GetLastError()) + ")");
 }
 
-PluginLibrary::~PluginLibrary() {
-    if (module_) FreeLibrary(module_);
-}
-
 void* PluginLibrary::Resolve(const char* name) const {
-    FARPROC address = GetProcAddress(module_, name);
+    FARPROC address = GetProcAddress(module_.Get(), name);
     if (!address) throw PluginError(path_ + " does not export " + name);
     return reinterpret_cast<void*>(address);
 }

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "plugin/WindowsHandle.h"
+
 // The plug-in cannot be loaded or lacks an export; main exits with code 2.
 class PluginError : public std::runtime_error {
 public:
@@ -16,9 +18,6 @@ class PluginLibrary {
 public:
     // Loads `fileName` from the folder of Tavorlin.exe; throws PluginError.
     explicit PluginLibrary(const std::string& fileName);
-    ~PluginLibrary();
-    PluginLibrary(const PluginLibrary&) = delete;
-    PluginLibrary& operator=(const PluginLibrary&) = delete;
 
     // The export `name` as a function pointer of type Fn; throws PluginError
     // naming the export when the plug-in lacks it.
@@ -33,7 +32,7 @@ private:
     void* Resolve(const char* name) const;
 
     std::string path_;
-    HMODULE module_ = nullptr;
+    ScopedModule module_;
 };
 
 // The folder of Tavorlin.exe, with a trailing backslash.

@@ -70,25 +70,20 @@ int32_t CountLiveFonts() {
 
 SearchDialogProbe::SearchDialogProbe(std::string requestPath)
     : requestPath_(std::move(requestPath)) {
-    stop_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    if (!stop_) throw std::runtime_error("cannot create the probe's stop event");
-    thread_ = CreateThread(nullptr, 0, Watch, this, 0, nullptr);
-    if (!thread_) {
-        CloseHandle(stop_);
-        throw std::runtime_error("cannot start the probe thread");
-    }
+    stop_.Reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    if (!stop_.Valid()) throw std::runtime_error("cannot create the probe's stop event");
+    thread_.Reset(CreateThread(nullptr, 0, Watch, this, 0, nullptr));
+    if (!thread_.Valid()) throw std::runtime_error("cannot start the probe thread");
 }
 
 SearchDialogProbe::~SearchDialogProbe() {
-    SetEvent(stop_);
-    WaitForSingleObject(thread_, INFINITE);
-    CloseHandle(thread_);
-    CloseHandle(stop_);
+    SetEvent(stop_.Get());
+    WaitForSingleObject(thread_.Get(), INFINITE);
 }
 
 DWORD WINAPI SearchDialogProbe::Watch(LPVOID self) {
     auto* probe = static_cast<SearchDialogProbe*>(self);
-    while (WaitForSingleObject(probe->stop_, kPollMilliseconds) == WAIT_TIMEOUT) {
+    while (WaitForSingleObject(probe->stop_.Get(), kPollMilliseconds) == WAIT_TIMEOUT) {
         if (GetFileAttributesA(probe->requestPath_.c_str()) != INVALID_FILE_ATTRIBUTES)
             probe->AnswerRequest();
     }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "plugin/WindowsHandle.h"
+
 // The process's live font objects (stock fonts aside). GetGuiResources
 // counts every GDI object on Windows but is a stub under Wine, which returns
 // 0; this probes every font handle value instead (index in the low word,
@@ -31,6 +33,6 @@ private:
     void AnswerRequest();
 
     std::string requestPath_;
-    HANDLE stop_ = nullptr;
-    HANDLE thread_ = nullptr;
+    KernelHandle stop_;
+    KernelHandle thread_;
 };

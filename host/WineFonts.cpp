@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include "plugin/WindowsHandle.h"
+
 namespace {
 
 struct WineFont {
@@ -35,13 +37,12 @@ int CALLBACK NoteFamily(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found
 // memory device context works without a display too.
 bool SystemHasFont(const WineFont& wanted) {
     bool found = false;
-    const HDC dc = CreateCompatibleDC(nullptr);
-    if (!dc) return true;  // nothing to draw on; nothing to repair
+    const ScopedDc dc(CreateCompatibleDC(nullptr));
+    if (!dc.Valid()) return true;  // nothing to draw on; nothing to repair
     LOGFONTA font = {};
     font.lfCharSet = wanted.charSet;
     lstrcpynA(font.lfFaceName, wanted.face, LF_FACESIZE);
-    EnumFontFamiliesExA(dc, &font, NoteFamily, LPARAM(&found), 0);
-    DeleteDC(dc);
+    EnumFontFamiliesExA(dc.Get(), &font, NoteFamily, LPARAM(&found), 0);
     return found;
 }
 

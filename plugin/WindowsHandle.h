@@ -1,50 +1,100 @@
 #pragma once
-// RAII owners for the Win32 handles the plug-in opens. Windows-only.
+// One owner per Win32 handle, for the plug-in and the reference host alike:
+// each type below releases its handle the one right way when it goes, so no
+// path closes a handle by hand and none forgets one. They move and never
+// copy. Windows-only.
 #include <windows.h>
 
-// A kernel handle (file or mapping), closed when the owner goes.
-class KernelHandle {
+// A handle of type Handle that Traits knows how to tell valid and release.
+template <typename Handle, typename Traits>
+class ScopedHandle {
 public:
-    KernelHandle() = default;
-    explicit KernelHandle(HANDLE handle) : handle_(handle) {}
-    ~KernelHandle() { Reset(); }
-    KernelHandle(const KernelHandle&) = delete;
-    KernelHandle& operator=(const KernelHandle&) = delete;
-    KernelHandle(KernelHandle&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
-    KernelHandle& operator=(KernelHandle&& other) noexcept {
-        if (this != &other) {
-            Reset();
-            handle_ = other.handle_;
-            other.handle_ = nullptr;
-        }
+    ScopedHandle() = default;
+    explicit ScopedHandle(Handle handle) : handle_(handle) {}
+    ~ScopedHandle() { Reset(); }
+    ScopedHandle(const ScopedHandle&) = delete;
+    ScopedHandle& operator=(const ScopedHandle&) = delete;
+    ScopedHandle(ScopedHandle&& other) noexcept : handle_(other.Release()) {}
+    ScopedHandle& operator=(ScopedHandle&& other) noexcept {
+        if (this != &other) Reset(other.Release());
         return *this;
     }
-    // CreateFileA reports failure as INVALID_HANDLE_VALUE, CreateFileMappingA as null.
-    bool Valid() const { return handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE Get() const { return handle_; }
-    void Reset() {
-        if (Valid()) CloseHandle(handle_);
-        handle_ = nullptr;
+
+    bool Valid() const { return Traits::Valid(handle_); }
+    Handle Get() const { return handle_; }
+    // Releases the handle held and takes `handle` instead.
+    void Reset(Handle handle = Handle()) {
+        if (Traits::Valid(handle_)) Traits::Close(handle_);
+        handle_ = handle;
+    }
+    // Gives the handle up without releasing it.
+    Handle Release() {
+        const Handle handle = handle_;
+        handle_ = Handle();
+        return handle;
     }
 
 private:
-    HANDLE handle_ = nullptr;
+    Handle handle_ = Handle();
 };
 
-// A mapped view, unmapped when the owner goes.
-class MappedView {
+struct KernelHandleTraits {
+    // CreateFileA reports failure as INVALID_HANDLE_VALUE, the others as null.
+    static bool Valid(HANDLE handle) { return handle != nullptr && handle != INVALID_HANDLE_VALUE; }
+    static void Close(HANDLE handle) { CloseHandle(handle); }
+};
+// A file, mapping, event or thread.
+using KernelHandle = ScopedHandle<HANDLE, KernelHandleTraits>;
+
+struct MappedViewTraits {
+    static bool Valid(const void* view) { return view != nullptr; }
+    static void Close(const void* view) { UnmapViewOfFile(view); }
+};
+// A view of a file mapping.
+using MappedView = ScopedHandle<const void*, MappedViewTraits>;
+
+template <typename Object>
+struct GdiObjectTraits {
+    static bool Valid(Object object) { return object != nullptr; }
+    static void Close(Object object) { DeleteObject(object); }
+};
+// A font, pen, brush or bitmap that this code created. Deselect it first:
+// ScopedSelection below, declared after its owner, does that.
+template <typename Object>
+using ScopedGdiObject = ScopedHandle<Object, GdiObjectTraits<Object>>;
+using ScopedFont = ScopedGdiObject<HFONT>;
+using ScopedPen = ScopedGdiObject<HPEN>;
+using ScopedBrush = ScopedGdiObject<HBRUSH>;
+using ScopedBitmap = ScopedGdiObject<HBITMAP>;
+
+struct CreatedDcTraits {
+    static bool Valid(HDC dc) { return dc != nullptr; }
+    static void Close(HDC dc) { DeleteDC(dc); }
+};
+// A device context made with CreateCompatibleDC (or CreateDC).
+using ScopedDc = ScopedHandle<HDC, CreatedDcTraits>;
+
+struct ModuleTraits {
+    static bool Valid(HMODULE module) { return module != nullptr; }
+    static void Close(HMODULE module) { FreeLibrary(module); }
+};
+// A library loaded with LoadLibrary.
+using ScopedModule = ScopedHandle<HMODULE, ModuleTraits>;
+
+// An object selected into a DC for a while: the DC's earlier object is put
+// back when this goes, so the selected one can be deleted after.
+class ScopedSelection {
 public:
-    MappedView() = default;
-    explicit MappedView(const void* view) : view_(view) {}
-    ~MappedView() {
-        if (view_) UnmapViewOfFile(view_);
+    ScopedSelection(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
+    ~ScopedSelection() {
+        if (previous_ && previous_ != HGDI_ERROR) SelectObject(dc_, previous_);
     }
-    MappedView(const MappedView&) = delete;
-    MappedView& operator=(const MappedView&) = delete;
-    const void* Get() const { return view_; }
+    ScopedSelection(const ScopedSelection&) = delete;
+    ScopedSelection& operator=(const ScopedSelection&) = delete;
 
 private:
-    const void* view_ = nullptr;
+    HDC dc_;
+    HGDIOBJ previous_;
 };
 
 // The data files' opening rule: an existing file, read access, others may

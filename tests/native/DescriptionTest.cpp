@@ -305,6 +305,22 @@ TEST_F(Description, CommaLocaleForNumbersButFullStopsInAngles) {
     EXPECT_EQ(lines[5], Bytes("[1]Spectrum:  B9p[1][1];  B-V: 0,05 [3]m [0]"));
 }
 
+// The locale's separator is read once, at start-up: a locale changed
+// afterwards changes no description, however many follow.
+TEST_F(Description, TheDecimalSeparatorIsReadOnce) {
+    platform.decimalSeparator = ',';
+    Start(false);
+    FixtureStar star = BaseStar();
+    star.magnitude = -146;
+    Load({star});
+    for (char later : {'.', ';', ','}) {
+        platform.decimalSeparator = later;
+        const std::vector<std::string> lines = Lines(Describe());
+        ASSERT_EQ(lines.size(), 6u);
+        EXPECT_EQ(lines[4], Bytes("[1]V: -1,46 [3]m[4][0]")) << "after a change to " << later;
+    }
+}
+
 TEST_F(Description, LastLineForEveryCombination) {
     struct Case {
         bool colourIndex, binary, spectroscopicBinary;

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <sstream>
 #include <string>
 
 #include "catalog/DataFileRecords.h"
@@ -62,10 +64,43 @@ TEST(Real48, ValuesBelowTheSmallestExponentBecomeZero) {
     EXPECT_EQ(EncodeReal48(-std::ldexp(1.0, -140)), (Real48{}));
 }
 
-// Every right ascension and declination in the files made from the real
-// catalogue: decoding gives the catalogue's value to within the format's
-// precision, and encoding the decoded value gives the same bytes back.
-TEST(Real48, RoundTripOfEveryPositionFromTheRealCatalogue) {
+// The catalogue's own J2000 position of every entry that has one, read here
+// from its fixed columns (bytes 76-90, counted from 1), by HR number.
+struct TextPosition {
+    double raDegrees, decDegrees;
+};
+
+std::map<int, TextPosition> CataloguePositions(const std::string& catalog) {
+    std::map<int, TextPosition> positions;
+    std::istringstream lines(catalog);
+    for (std::string line; std::getline(lines, line);) {
+        line.resize(197, ' ');
+        const auto field = [&](size_t first, size_t last) {
+            return std::stod(line.substr(first - 1, last - first + 1));
+        };
+        if (line.substr(75, 15).find_first_not_of(' ') == std::string::npos) continue;
+        const double ra = 15 * (field(76, 77) + field(78, 79) / 60 + field(80, 83) / 3600);
+        const double dec = field(85, 86) + field(87, 88) / 60 + field(89, 90) / 3600;
+        positions[int(field(1, 4))] = {ra, line[83] == '-' ? -dec : dec};
+    }
+    return positions;
+}
+
+// The format's own definition, independent of DecodeReal48: (1 + f / 2^39)
+// times 2^(e - 129), the sign in bit 7 of byte 5.
+double Real48ByDefinition(const uint8_t bytes[6]) {
+    if (bytes[0] == 0) return 0.0;
+    double fraction = bytes[5] & 0x7F;
+    for (int i = 4; i >= 1; --i) fraction = fraction * 256 + bytes[i];
+    const double value = std::ldexp(1.0 + fraction / std::ldexp(1.0, 39), bytes[0] - 129);
+    return (bytes[5] & 0x80) ? -value : value;
+}
+
+// Every position in the files made from the real catalogue is the one its
+// text gives, to within the format's precision (39 fraction bits: below 1e-9
+// degrees for any angle), both as DecodeReal48 reads it and as the format
+// defines it; and encoding the decoded value gives the same bytes back.
+TEST(Real48, EveryPositionOfTheRealCatalogueDecodesToItsText) {
     std::string catalog, boundaryText, error;
     ASSERT_TRUE(ReadWholeFile(BSC5P_SHARED_DATA "/bsc5/catalog", catalog, error)) << error;
     ASSERT_TRUE(ReadWholeFile(BSC5P_SHARED_DATA "/constellations/constbnd.dat", boundaryText,
@@ -73,22 +108,30 @@ TEST(Real48, RoundTripOfEveryPositionFromTheRealCatalogue) {
         << error;
     const DataFiles files = BuildDataFiles(
         catalog, "catalog", ConstellationBoundaries::Parse(boundaryText, "constbnd.dat"));
+    const std::map<int, TextPosition> text = CataloguePositions(catalog);
     ASSERT_EQ(files.starsA.size() % sizeof(StarsARecord), 0u);
-    ASSERT_GT(files.starsA.size(), 0u);
+    ASSERT_EQ(files.starsA.size() / sizeof(StarsARecord), text.size())
+        << "every entry with a position is a star of the file";
+    constexpr double kToleranceDegrees = 1e-9;
     for (size_t offset = 0; offset < files.starsA.size(); offset += sizeof(StarsARecord)) {
         StarsARecord record;
         std::memcpy(&record, files.starsA.data() + offset, sizeof record);
+        const auto found = text.find(record.hrNumber);
+        ASSERT_NE(found, text.end()) << "HR " << record.hrNumber << " is not in the catalogue";
+        const TextPosition& expected = found->second;
+        EXPECT_NEAR(DecodeReal48(record.ra), expected.raDegrees, kToleranceDegrees)
+            << "HR " << record.hrNumber;
+        EXPECT_NEAR(DecodeReal48(record.dec), expected.decDegrees, kToleranceDegrees)
+            << "HR " << record.hrNumber;
+        EXPECT_NEAR(Real48ByDefinition(record.ra), expected.raDegrees, kToleranceDegrees)
+            << "HR " << record.hrNumber;
+        EXPECT_NEAR(Real48ByDefinition(record.dec), expected.decDegrees, kToleranceDegrees)
+            << "HR " << record.hrNumber;
         for (const uint8_t* field : {record.ra, record.dec}) {
             Real48 bytes;
             std::memcpy(bytes.data(), field, 6);
-            const double value = DecodeReal48(bytes);
-            ASSERT_EQ(EncodeReal48(value), bytes) << "HR " << record.hrNumber;
+            ASSERT_EQ(EncodeReal48(DecodeReal48(bytes)), bytes) << "HR " << record.hrNumber;
         }
-        const double ra = DecodeReal48(record.ra);
-        const double dec = DecodeReal48(record.dec);
-        ASSERT_GE(ra, 0.0) << "HR " << record.hrNumber;
-        ASSERT_LT(ra, 360.0) << "HR " << record.hrNumber;
-        ASSERT_LE(std::fabs(dec), 90.0) << "HR " << record.hrNumber;
     }
 }
 

@@ -56,10 +56,6 @@ protected:
     }
 };
 
-TEST(RiseSetAltitude, IsMinus34ArcMinutes) {
-    EXPECT_EQ(Bits(kRiseSetAltitudeDegrees), 0xBFE2222222222222u);
-}
-
 TEST_F(RiseSet, CommandTextOnlyWhenItFitsWithItsTerminator) {
     struct Case {
         bool russian;
@@ -105,7 +101,7 @@ TEST_F(RiseSet, DialogGetsAltitudeValueAndCallbackAndReadsTheStar) {
     double ra = 0, dec = 0;
     RiseSetPositionCallbackFn handed = nullptr;
     host.riseSetDialog = [&](double altitude, double value, RiseSetPositionCallbackFn callback) {
-        EXPECT_EQ(Bits(altitude), 0xBFE2222222222222u);
+        EXPECT_EQ(Bits(altitude), 0xBFE2222222222222u);  // -34 arc minutes, in degrees
         EXPECT_EQ(value, 0.25);
         handed = callback;
         RiseSetPosition(plugin, &ra, &dec);  // what the callback does in the DLL

@@ -90,14 +90,4 @@ TEST(Startup, AsksForTheVersionWithRoomForSevenCharacters) {
               std::vector<std::string>{"GetTavorlinVersion 7"});
 }
 
-TEST(Startup, TheDecimalSeparatorIsReadOnce) {
-    FakeHost host;
-    FakePlatform platform;
-    platform.decimalSeparator = ',';
-    Plugin plugin(host, platform);
-    StartPlugin(plugin, TestStringLoader());
-    platform.decimalSeparator = '.';
-    EXPECT_EQ(plugin.decimalSeparator, ',');
-}
-
 }  // namespace

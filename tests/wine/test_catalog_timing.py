@@ -1,8 +1,13 @@
 """InitCatalog's time on the real data files against a plain read of both
 files, measured by the host in one run. The figure is printed for the
-record; speed is not asserted here (the benchmarks own that)."""
+record; speed is not asserted here (the benchmarks own that), but the ratio
+must be the quotient of the two times printed beside it, over the bytes of
+both files."""
 
 import harness
+
+ROUNDING_US = 0.05  # the times are printed with one decimal
+RATIO_ROUNDING = 0.005  # the ratio with two
 
 
 class TimingTest(harness.HostTestCase):
@@ -10,14 +15,19 @@ class TimingTest(harness.HostTestCase):
     def test_timing_reports_a_ratio(self):
         self.host.copy_data_files()
         run = self.run_ok("timing", "20")
-        for label in ("init-best-microseconds", "read-best-microseconds",
-                      "setting-best-microseconds"):
-            self.assertGreater(float(run.field(label)), 0, label)
+        init, read, setting = (float(run.field(label)) for label in (
+            "init-best-microseconds", "read-best-microseconds", "setting-best-microseconds"))
+        for label, value in (("init", init), ("read", read), ("setting", setting)):
+            self.assertGreater(value, 0, label)
         ratio = float(run.field("ratio"))
-        print(f"\nInitCatalog {run.field('init-best-microseconds').decode()} us,"
-              f" plain read {run.field('read-best-microseconds').decode()} us,"
-              f" ratio {ratio:.2f}")
-        self.assertGreater(ratio, 0)
+        print(f"\nInitCatalog {init} us, plain read {read} us, ratio {ratio:.2f}")
+        data_bytes = sum((harness.data_dir() / name).stat().st_size
+                         for name in ("STARSA.DAT", "STARSB.DAT"))
+        self.assertEqual(int(run.field("bytes-read")), data_bytes, run.describe())
+        low = (init - ROUNDING_US) / (read + ROUNDING_US) - RATIO_ROUNDING
+        high = (init + ROUNDING_US) / max(read - ROUNDING_US, 1e-9) + RATIO_ROUNDING
+        self.assertTrue(low <= ratio <= high,
+                        f"ratio {ratio} is not {init} / {read}\n{run.describe()}")
 
 
 if __name__ == "__main__":

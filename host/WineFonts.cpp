@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "plugin/HostVocabulary.h"
 #include "plugin/WindowsHandle.h"
 
 namespace {
@@ -22,7 +23,7 @@ struct WineFont {
 };
 
 const WineFont kWineFonts[] = {
-    {"Symbol", SYMBOL_CHARSET, "symbol.ttf"},
+    {kSymbolFontFace, SYMBOL_CHARSET, "symbol.ttf"},
     {"Tahoma", ANSI_CHARSET, "tahoma.ttf"},
     {"Marlett", SYMBOL_CHARSET, "marlett.ttf"},
 };

@@ -32,6 +32,7 @@
 #include "host/HostContext.h"
 #include "host/HostOutput.h"
 #include "host/RiseSetDialog.h"
+#include "plugin/WindowsHandle.h"
 
 namespace {
 
@@ -198,20 +199,6 @@ bool AnswerProjection(double raDeg, double decDeg, int32_t* x, int32_t* y) {
     return true;
 }
 
-// A device context for the drawing calls; the host draws nowhere.
-class MemoryDc {
-public:
-    MemoryDc() : dc_(CreateCompatibleDC(nullptr)) {}
-    ~MemoryDc() {
-        if (dc_) DeleteDC(dc_);
-    }
-    MemoryDc(const MemoryDc&) = delete;
-    MemoryDc& operator=(const MemoryDc&) = delete;
-    HDC Get() const { return dc_; }
-
-private:
-    HDC dc_;
-};
 
 constexpr int32_t kChartWidth = 800, kChartHeight = 600;
 constexpr int32_t kDescriptionSize = 255;
@@ -398,7 +385,7 @@ int RunFpTrapCommand(CommandContext& context) {
         if (!calls->initCatalog()) throw std::runtime_error("the catalogue did not load");
     }
 
-    const MemoryDc dc;
+    const ScopedDc dc(CreateCompatibleDC(nullptr));  // the host draws nowhere
     CommonParams& params = TheHostContext().commonParams;
     const double chartMjd = params.chartMjd;
     const std::vector<Window> windows = HostileWindows();

@@ -16,6 +16,7 @@
 #include "host/HostOutput.h"
 #include "host/PluginLibrary.h"
 #include "plugin/PluginExports.h"
+#include "plugin/WindowsHandle.h"
 
 namespace {
 
@@ -55,17 +56,18 @@ std::string HandleKind(uintptr_t value) {
 
 // One round: load, open and close the catalogue when there is one, unload.
 void Round(const std::string& path) {
-    const HMODULE module = LoadLibraryA(path.c_str());
-    if (!module) throw std::runtime_error("cannot load " + path);
+    ScopedModule module(LoadLibraryA(path.c_str()));
+    if (!module.Valid()) throw std::runtime_error("cannot load " + path);
     const auto init = reinterpret_cast<InitCatalogFn>(
-        reinterpret_cast<void*>(GetProcAddress(module, "InitCatalog")));
+        reinterpret_cast<void*>(GetProcAddress(module.Get(), "InitCatalog")));
     const auto release = reinterpret_cast<FreeCatalogFn>(
-        reinterpret_cast<void*>(GetProcAddress(module, "FreeCatalog")));
+        reinterpret_cast<void*>(GetProcAddress(module.Get(), "FreeCatalog")));
     if (init && release) {
         init();
         release();
     }
-    if (!FreeLibrary(module)) throw std::runtime_error("cannot free " + path);
+    // The unload is what the round measures: done here, and checked.
+    if (!FreeLibrary(module.Release())) throw std::runtime_error("cannot free " + path);
     // A module that is still mapped was not unloaded: its count says nothing.
     if (GetModuleHandleA(path.c_str())) throw std::runtime_error(path + " stayed loaded");
 }

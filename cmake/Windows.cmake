@@ -53,8 +53,17 @@ endfunction()
 bsc5p_add_plugin_library(BSC5P)
 set_target_properties(BSC5P PROPERTIES OUTPUT_NAME BSC5P)
 
+# CLI11 (Debian's libcli11-dev, header-only) for the host's command line: its
+# folder is copied into the build, so the cross build sees CLI11 and no
+# other native header.
+find_path(BSC5P_CLI11_SYSTEM_INCLUDE CLI/CLI.hpp PATHS /usr/include NO_DEFAULT_PATH
+    NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+file(COPY ${BSC5P_CLI11_SYSTEM_INCLUDE}/CLI DESTINATION ${CMAKE_BINARY_DIR}/cli11)
+set(BSC5P_CLI11_INCLUDE ${CMAKE_BINARY_DIR}/cli11)
+
 if(EXISTS ${CMAKE_SOURCE_DIR}/host/CMakeLists.txt)
     add_subdirectory(host)
+    add_subdirectory(hostcheck)
 endif()
 
 enable_testing()

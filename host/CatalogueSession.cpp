@@ -1,5 +1,12 @@
 #include "host/CatalogueSession.h"
 
+#include <windows.h>
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "plugin/HostVocabulary.h"
 #include "host/ChartOptions.h"
 #include "host/HostContext.h"
 #include "host/HostOutput.h"
@@ -13,12 +20,37 @@ constexpr int32_t kLimitBrighterThanEveryStar = -10000;
 
 void BSC_STDCALL IgnoreRun(int32_t, int32_t) {}
 
+std::string Double17(double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
 }  // namespace
 
+void RequireDataFiles(const CommandContext& context) {
+    if (context.program != HostProgram::User) return;
+    for (const char* name : {kStarsAFileName, kStarsBFileName}) {
+        const DWORD attributes = GetFileAttributesA(name);
+        if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+            continue;
+        char folder[MAX_PATH] = {};
+        GetCurrentDirectoryA(sizeof folder, folder);
+        throw std::runtime_error(std::string("no ") + name + " in " + folder +
+                                 ": the plug-in reads STARSA.DAT and STARSB.DAT from the current"
+                                 " folder (run the host where they are; bscdata makes them)");
+    }
+}
+
 bool InitCatalogForCommand(CommandContext& context) {
+    RequireDataFiles(context);
     auto initCatalog = context.Plugin().Export<InitCatalogFn>("InitCatalog");
     const bool loaded = initCatalog();
-    PrintField("init", loaded ? "1" : "0");
+    if (context.program == HostProgram::Check) {
+        PrintField("init", loaded ? "1" : "0");
+    } else if (!loaded) {
+        throw std::runtime_error("the catalogue did not load (InitCatalog failed)");
+    }
     return loaded;
 }
 
@@ -30,4 +62,18 @@ void CalculateForCommand(CommandContext& context) {
     params.chartMjd = ModifiedJulianDate(ChartIsoDate(chart));
     params.limitMagnitude = kLimitBrighterThanEveryStar;
     calculate(IgnoreRun);
+}
+
+void PrintFoundStar(CommandContext& context, const SearchResult& result) {
+    PrintField("catalog-code", FieldText(result.catalogCode, sizeof result.catalogCode));
+    PrintField("star-index", std::to_string(result.starIndex));
+    auto getCatalogObject = context.Plugin().Export<GetCatalogObjectFn>("GetCatalogObject");
+    CatalogObject object = {};
+    object.fullDetail = 0;
+    if (getCatalogObject(result.starIndex, &object, sizeof object) > 0)
+        PrintField("hr", std::to_string(object.hrNumber));
+    else
+        PrintField("hr", "none");
+    PrintField("ra", Double17(result.ra));
+    PrintField("dec", Double17(result.dec));
 }

@@ -2,8 +2,17 @@
 // Steps that the catalogue commands share: opening the catalogue and the
 // calculation pass after which the plug-in answers for shown stars.
 #include "host/HostCommands.h"
+#include "plugin/HostRecords.h"
 
-// InitCatalog; prints "init: 1" or "init: 0" and returns the result.
+// For the user's host: throws std::runtime_error, saying where the files
+// belong, when STARSA.DAT or STARSB.DAT is not in the current folder, so the
+// plug-in never has to report it in a message box. The test driver lets the
+// plug-in find out for itself.
+void RequireDataFiles(const CommandContext& context);
+
+// InitCatalog. The test driver prints "init: 1" or "init: 0" and returns
+// the result; the user's host checks the data files first and throws
+// std::runtime_error when the catalogue does not load.
 bool InitCatalogForCommand(CommandContext& context);
 
 // A Calculate pass that leaves the plug-in with the chart's `catalogShown`
@@ -11,3 +20,7 @@ bool InitCatalogForCommand(CommandContext& context);
 // GetObjectStrings, GetObjectRect, DrawObject and AdvancedInfo answer only
 // after such a pass.
 void CalculateForCommand(CommandContext& context);
+
+// The star a search found: its index, HR number (from the brief record) and
+// position, one field each.
+void PrintFoundStar(CommandContext& context, const SearchResult& result);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "host/ChartProjection.h"
 #include "host/HostOptions.h"
@@ -29,13 +30,7 @@ const Region kRegions[] = {
     {"pleiades", 56.8, 24.1, 5.0},
 };
 
-struct OptionHelp {
-    const char* name;
-    const char* argument;
-    const char* summary;
-};
-
-const OptionHelp kChartOptionHelp[] = {
+const ChartOptionHelp kChartOptionHelp[] = {
     {"--region", "NAME", "part of the sky: orion (default), ursa-major, cassiopeia, scorpius,"
                          " crux, pleiades"},
     {"--centre", "RA DEC", "chart centre in degrees (instead of --region)"},
@@ -48,15 +43,16 @@ const OptionHelp kChartOptionHelp[] = {
     {"--max-symbol", "N", "largest symbol size code (default 10)"},
     {"--font-height", "PIXELS", "label font height (default 12)"},
     {"--names", "on|off", "proper names in the labels (default on)"},
-    {"--star-colours", "on|off", "store the plug-in's star-colour setting before loading"},
+    {"--star-colours", "on|off", "the plug-in's star colours for this run (with --save: from now on)"},
     {"--default-colour", "RRGGBB", "labels and uncoloured symbols (default ffffff)"},
     {"--catalogue-hidden", "", "tell the plug-in its catalogue is not shown"},
     {"--one-bit-device", "", "GetDrawDeviceBitDepth answers 1 (a monochrome device)"},
     {"--no-grid", "", "no RA/Dec lines under the stars"},
     {"--font-file", "PATH", "a font file for the labels, e.g. a Symbol font (repeatable)"},
     {"--out", "PATH", "PNG file of chart and detail (default chart.png)"},
-    {"--list-stars", "", "chart, detail: one line per star drawn"},
-    {"--object-rect", "INDEX", "chart, detail: print GetObjectRect of star INDEX (repeatable)"},
+    {"--list-stars", "", "one line per star drawn: star: INDEX HR X Y SIZE DIAMETER RRGGBB"
+                        " LEFT TOP RIGHT BOTTOM, star-label: INDEX X Y WIDTH TEXT"},
+    {"--object-rect", "INDEX", "print GetObjectRect of star INDEX (repeatable)"},
 };
 
 double NumberValue(const std::string& option, const std::string& text) {
@@ -191,12 +187,10 @@ bool ParseChartOption(const std::string& option, const std::function<std::string
     return true;
 }
 
-void PrintChartOptionsHelp() {
-    for (const OptionHelp& option : kChartOptionHelp) {
-        std::string left = std::string(option.name) +
-                           (option.argument[0] ? std::string(" ") + option.argument : "");
-        std::printf("  %-26s %s\n", left.c_str(), option.summary);
-    }
+const std::vector<ChartOptionHelp>& ChartOptionHelpTable() {
+    static const std::vector<ChartOptionHelp> table(std::begin(kChartOptionHelp),
+                                                    std::end(kChartOptionHelp));
+    return table;
 }
 
 double ModifiedJulianDate(const std::string& isoDate) {

@@ -40,8 +40,15 @@ struct ChartOptions {
 bool ParseChartOption(const std::string& option, const std::function<std::string()>& nextValue,
                       ChartOptions& chart);
 
-// One line per chart option, for the help text.
-void PrintChartOptionsHelp();
+// One chart option for the help text and the parser: its name, the words of
+// its value ("" for a switch) and what it does.
+struct ChartOptionHelp {
+    const char* name;
+    const char* argument;
+    const char* summary;
+};
+
+const std::vector<ChartOptionHelp>& ChartOptionHelpTable();
 
 // Modified Julian date of 0h UTC on a calendar date "YYYY-MM-DD"; throws
 // UsageError when the text is not such a date.

@@ -8,8 +8,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "host/CatalogueSession.h"
+#include "host/ChartDecorations.h"
 #include "host/ChartHost.h"
 #include "host/ChartLabels.h"
+#include "host/DescriptionReading.h"
 #include "host/HostOutput.h"
 #include "plugin/HostExports.h"
 #include "plugin/HostVocabulary.h"
@@ -82,7 +85,8 @@ std::string ColourText(uint32_t colour) {
     return text;
 }
 
-ChartSession::ChartSession(CommandContext& context) : chart_(context.options.chart) {
+ChartSession::ChartSession(CommandContext& context)
+    : chart_(context.options.chart), program_(context.program) {
     PluginLibrary& plugin = context.Plugin();
     auto initCatalog = plugin.Export<InitCatalogFn>("InitCatalog");
     getCatalogObject_ = plugin.Export<GetCatalogObjectFn>("GetCatalogObject");
@@ -95,15 +99,13 @@ ChartSession::ChartSession(CommandContext& context) : chart_(context.options.cha
     getObjectRect_ = plugin.Export<GetObjectRectFn>("GetObjectRect");
     freeCatalog_ = plugin.Export<FreeCatalogFn>("FreeCatalog");
 
+    RequireDataFiles(context);
     // Labels are measured in the pass already.
     RegisterLabelFonts(chart_.fontFiles);
-    // The plug-in reads its star-colour setting when it loads the catalogue.
-    if (chart_.starColours >= 0)
-        SaveIniString(kStarColoursSection, kStarColoursKey, chart_.starColours ? "1" : "0");
     if (!initCatalog())
-        throw std::runtime_error(
-            std::string("InitCatalog failed: the catalogue could not be loaded (") +
-            kStarsAFileName + " and " + kStarsBFileName + " must be in the current folder)");
+        throw std::runtime_error(std::string("the catalogue did not load (InitCatalog failed; ") +
+                                 kStarsAFileName + " and " + kStarsBFileName +
+                                 " must be in the current folder)");
 
     try {
         canvas_ = std::make_unique<ChartCanvas>(chart_.widthPx, chart_.heightPx, kSkyBackground);
@@ -240,10 +242,16 @@ void ChartSession::PrintResults() {
                                            SymbolDiameterPx(star.sizeCode)}) +
                                        " " + ColourText(star.colour) + " " +
                                        (shown ? RectText(rect) : "no-rect"));
-                if (star.labelled)
+                if (star.labelled) {
                     PrintField("star-label",
                                Joined({index, star.labelX, star.labelY, star.labelWidth}) + " " +
-                                   HexBytes(star.label.data(), star.label.size()));
+                                   ReadableLine(star.label));
+                    // The exact bytes, for the tests.
+                    if (program_ == HostProgram::Check)
+                        PrintField("star-label-bytes",
+                                   Joined({index}) + " " +
+                                       HexBytes(star.label.data(), star.label.size()));
+                }
                 if (star.labelPlaced)
                     PrintField("label-placed",
                                Joined({index, star.placedX, star.placedY,

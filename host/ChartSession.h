@@ -61,6 +61,7 @@ private:
     void PrintOverlay() const;
 
     const ChartOptions& chart_;
+    const HostProgram program_;
     GetCatalogObjectFn getCatalogObject_;
     CalculateFn calculate_;
     DetailCalculateFn detailCalculate_;

@@ -13,6 +13,7 @@
 #include "host/HostCommands.h"
 #include "host/HostContext.h"
 #include "host/HostOutput.h"
+#include "host/UserCommands.h"
 
 namespace {
 
@@ -69,8 +70,6 @@ void CheckField(const StereographicProjection& projection, const char* what) {
                          Fixed(kLargestFieldDeg, 0) + " (a smaller --field or a wider --size)");
 }
 
-}  // namespace
-
 int RunChartCommand(CommandContext& context) {
     const ChartOptions& chart = context.options.chart;
     CheckField(TheChartHost().projection, "the chart");
@@ -116,4 +115,18 @@ int RunDetailCommand(CommandContext& context) {
     PrintField("objects-drawn", std::to_string(drawnTrue));
     session.PrintResults();
     return 0;
+}
+
+}  // namespace
+
+void AddChartCommands(HostCommandLine& commandLine) {
+    CLI::App& chart = commandLine.AddCommand(
+        "chart", "load the catalogue, have the plug-in calculate and draw the chart, write it as"
+                 " PNG",
+        RunChartCommand);
+    commandLine.AddGroup(chart, ChartOptionGroup());
+    CLI::App& detail = commandLine.AddCommand(
+        "detail", "draw a detail view of an RA/Dec window (degrees) star by star, as PNG",
+        RunDetailCommand, "RA_FROM RA_TO DEC_FROM DEC_TO", 4, 4);
+    commandLine.AddGroup(detail, ChartOptionGroup());
 }

@@ -1,71 +1,49 @@
-// describe: a star's description from GetObjectStrings, as the exact bytes
-// written and as readable lines.
-#include <windows.h>
-
-#include <cstring>
+// describe: a star's description from GetObjectStrings, as a person reads
+// it: one line each, Greek letters as Greek letters, in UTF-8.
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "host/CatalogueSession.h"
 #include "host/DescriptionReading.h"
 #include "host/HostCommands.h"
-#include "host/HostOutput.h"
+#include "host/StarLookup.h"
+#include "host/UserCommands.h"
 #include "plugin/PluginExports.h"
 
 namespace {
 
-constexpr int32_t kDefaultSize = 255;
-constexpr int32_t kMaxBufferSize = 4096;
-constexpr size_t kGuardBytes = 8;
+// Larger than any description the plug-in writes.
+constexpr int32_t kDescriptionBytes = 1024;
 
-struct Filled {
-    int32_t lines = 0;
-    std::vector<uint8_t> buffer;  // `size` bytes, then the guard
-};
-
-Filled Describe(GetObjectStringsFn getObjectStrings, int32_t index, int32_t size, uint8_t fill) {
-    Filled filled;
-    filled.buffer.assign(size_t(size) + kGuardBytes, fill);
-    filled.lines = getObjectStrings(index, reinterpret_cast<char*>(filled.buffer.data()), size);
-    return filled;
-}
-
-// The separator that the plug-in's "%0.2f" numbers use: the system locale's,
-// which the plug-in reads once as it loads. Under Wine runs in other locales
-// can change it while this one runs, so tests compare against this reading,
-// taken right after the load.
-std::string SystemDecimalSeparator() {
-    char separator[8] = {};
-    if (GetLocaleInfoA(LOCALE_SYSTEM_DEFAULT, LOCALE_SDECIMAL, separator, sizeof separator) <= 1)
-        return ".";
-    return separator;
+int RunDescribeCommand(CommandContext& context, const StarChoice& star) {
+    auto getObjectStrings = context.Plugin().Export<GetObjectStringsFn>("GetObjectStrings");
+    InitCatalogForCommand(context);
+    CalculateForCommand(context);
+    const int32_t index = FindStarIndex(context, star);
+    // Two buffers of different fillings: the text is as long as the bytes
+    // that come out equal in both.
+    std::vector<char> first(kDescriptionBytes, char(0xCC)), second(kDescriptionBytes, 0x33);
+    if (getObjectStrings(index, first.data(), kDescriptionBytes) < 1 ||
+        getObjectStrings(index, second.data(), kDescriptionBytes) < 1)
+        throw std::runtime_error("the plug-in gave no description of star " +
+                                 std::to_string(index));
+    size_t length = 0;
+    for (size_t i = 0; i < first.size(); ++i)
+        if (first[i] == second[i]) length = i + 1;
+    for (const std::string& line : ReadableDescriptionLines(std::string(first.data(), length)))
+        std::printf("%s\n", line.c_str());
+    return 0;
 }
 
 }  // namespace
 
-int RunDescribeCommand(CommandContext& context) {
-    const auto& args = context.arguments;
-    const int32_t index = IntegerArgument(args[0]);
-    const int32_t size = args.size() > 1 ? IntegerArgument(args[1]) : kDefaultSize;
-    if (size < 0 || size > kMaxBufferSize) throw UsageError("SIZE out of 0..4096");
-    auto getObjectStrings = context.Plugin().Export<GetObjectStringsFn>("GetObjectStrings");
-    PrintField("decimal-separator", SystemDecimalSeparator());
-
-    InitCatalogForCommand(context);
-    CalculateForCommand(context);
-    // The same call into buffers of two different fillings: a byte that comes
-    // out equal in both was written by the plug-in, whatever its value, so the
-    // written length is exact even when the text holds a filling byte.
-    const Filled first = Describe(getObjectStrings, index, size, 0xCC);
-    const Filled second = Describe(getObjectStrings, index, size, 0x33);
-    size_t written = 0;
-    for (size_t i = 0; i < first.buffer.size(); ++i)
-        if (first.buffer[i] == second.buffer[i]) written = i + 1;
-
-    PrintField("lines", std::to_string(first.lines));
-    if (second.lines != first.lines) PrintField("second-call-lines", std::to_string(second.lines));
-    PrintField("guard", written <= size_t(size) ? "intact" : "overwritten");
-    const std::string text(reinterpret_cast<const char*>(first.buffer.data()), written);
-    PrintField("text", HexBytes(text.data(), text.size()));
-    for (const std::string& line : ReadableDescriptionLines(text)) PrintField("line", line);
-    return 0;
+void AddDescribeCommand(HostCommandLine& commandLine) {
+    auto star = std::make_shared<StarChoice>();
+    CLI::App& command = commandLine.AddCommand(
+        "describe", "describe a star: designations, position, magnitude, spectrum, colour",
+        [star](CommandContext& context) { return RunDescribeCommand(context, *star); });
+    AddStarChoice(command, *star);
+    commandLine.AddGroup(command, SkyOptionGroup());
 }

@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <string>
 
+#include "host/CatalogueSession.h"
 #include "host/HostCommands.h"
+#include "host/HostContext.h"
 #include "host/HostOutput.h"
+#include "host/UserCommands.h"
 #include "plugin/HostExports.h"
 #include "plugin/HostVocabulary.h"
 #include "plugin/PluginExports.h"
@@ -22,6 +25,7 @@ std::string StoredColourSetting() {
 }  // namespace
 
 int RunOptionsCommand(CommandContext& context) {
+    RequireDataFiles(context);
     PluginLibrary& plugin = context.Plugin();
     auto initCatalog = plugin.Export<InitCatalogFn>("InitCatalog");
     auto freeCatalog = plugin.Export<FreeCatalogFn>("FreeCatalog");
@@ -34,4 +38,11 @@ int RunOptionsCommand(CommandContext& context) {
     freeCatalog();  // saves the setting
     PrintField("saved", StoredColourSetting());
     return 0;
+}
+
+void AddOptionsCommand(HostCommandLine& commandLine) {
+    commandLine.AddCommand("options",
+                           "open the star-colour option dialog; print the setting before and"
+                           " after",
+                           RunOptionsCommand, "", 0, 0, CommandKind::Dialog);
 }

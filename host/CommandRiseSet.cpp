@@ -1,22 +1,18 @@
-// riseset and advanced-text: the plug-in's one extra information command,
-// rising and setting, which opens the host's own dialog.
-#include <vector>
+// riseset: the plug-in's one extra information command, rising and setting,
+// which opens the host's own dialog.
+#include <stdexcept>
 
 #include "host/CatalogueSession.h"
 #include "host/HostCommands.h"
 #include "host/HostOutput.h"
 #include "host/RiseSetDialog.h"
+#include "host/StarLookup.h"
+#include "host/UserCommands.h"
 #include "plugin/PluginExports.h"
 
 namespace {
 
-constexpr size_t kGuardBytes = 4;
-constexpr int32_t kMaxBufferSize = 4096;
-
-}  // namespace
-
-int RunRiseSetCommand(CommandContext& context) {
-    const int32_t index = IntegerArgument(context.arguments[0]);
+int RunRiseSetCommand(CommandContext& context, const StarChoice& star) {
     auto advancedInfo = context.Plugin().Export<AdvancedInfoFn>("AdvancedInfo");
 
     RiseSetDialogSetup setup;
@@ -27,21 +23,23 @@ int RunRiseSetCommand(CommandContext& context) {
 
     InitCatalogForCommand(context);
     CalculateForCommand(context);
+    const int32_t index = FindStarIndex(context, star);
     advancedInfo(index, 0);
     PrintField("dialog-openings", std::to_string(RiseSetDialogOpenings()));
+    if (context.program == HostProgram::User && RiseSetDialogOpenings() == 0)
+        throw std::runtime_error("the plug-in opened no rising/setting dialog for star " +
+                                 std::to_string(index));
     return 0;
 }
 
-int RunAdvancedTextCommand(CommandContext& context) {
-    const int32_t size = IntegerArgument(context.arguments[0]);
-    if (size < 0 || size > kMaxBufferSize) throw UsageError("SIZE out of 0..4096");
-    auto getAdvancedInfoStrings =
-        context.Plugin().Export<GetAdvancedInfoStringsFn>("GetAdvancedInfoStrings");
+}  // namespace
 
-    std::vector<char> buffer(size_t(size) + kGuardBytes, char(0xCC));
-    const int32_t result = getAdvancedInfoStrings(buffer.data(), size);
-    PrintField("result", std::to_string(result));
-    PrintField("buffer", HexBytes(buffer.data(), buffer.size()));
-    if (result != 0) PrintPluginText("text", FieldText(buffer.data(), size_t(size)));
-    return 0;
+void AddRiseSetCommand(HostCommandLine& commandLine) {
+    auto star = std::make_shared<StarChoice>();
+    CLI::App& command = commandLine.AddCommand(
+        "riseset", "rising, transit and setting of a star on the chart's date (AdvancedInfo)",
+        [star](CommandContext& context) { return RunRiseSetCommand(context, *star); });
+    AddStarChoice(command, *star);
+    commandLine.AddGroup(command, SkyOptionGroup());
+    commandLine.AddGroup(command, ObserverOptions());
 }

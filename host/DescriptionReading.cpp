@@ -19,6 +19,8 @@ const char* GreekForSymbolKey(char key) {
     return nullptr;
 }
 
+}  // namespace
+
 std::string ReadableLine(const std::string& line) {
     std::string readable;
     std::string ansi;  // a run of ordinary text, converted as a whole
@@ -34,8 +36,8 @@ std::string ReadableLine(const std::string& line) {
         } else if (c == kCodeSuperscriptBegin) {
             flush();
             readable += '^';
-        } else if (c == kCodeSuperscriptEnd) {
-            // the superscript's end needs no mark
+        } else if (c == kCodeSuperscriptEnd || c == kCodeNameBegin || c == kCodeNameEnd) {
+            // the superscript's end and a proper name's font need no mark
         } else if (symbolFont && GreekForSymbolKey(c)) {
             flush();
             readable += GreekForSymbolKey(c);
@@ -46,8 +48,6 @@ std::string ReadableLine(const std::string& line) {
     flush();
     return readable;
 }
-
-}  // namespace
 
 std::vector<std::string> ReadableDescriptionLines(const std::string& text) {
     std::vector<std::string> lines;

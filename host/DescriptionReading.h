@@ -7,3 +7,7 @@
 #include <vector>
 
 std::vector<std::string> ReadableDescriptionLines(const std::string& text);
+
+// One line of such text (a chart label, say) made readable the same way;
+// the proper-name codes 5 and 6 are dropped too.
+std::string ReadableLine(const std::string& line);

@@ -1,8 +1,10 @@
 #pragma once
-// The host's commands. Each lives in its own Command*.cpp file and is listed
-// once in CommandTable.cpp; main picks one by name and checks the number of
-// its arguments.
+// The host's commands and the command line that picks one. Tavorlin.exe and
+// the test driver (hostcheck/) each make a HostCommandLine and add the
+// commands they offer: a command is a function plus one Add*Command call in
+// the program's Main.cpp.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,13 +12,24 @@
 #include "host/HostOptions.h"
 #include "host/PluginLibrary.h"
 
+namespace CLI {
+class App;
+}
+
+// Which program runs the command: the user's host checks what a person
+// types (a star's index against the catalogue, the data files before the
+// plug-in loads); the test driver hands every value to the plug-in as given.
+enum class HostProgram { User, Check };
+
 class CommandContext {
 public:
-    CommandContext(const HostOptions& options, std::vector<std::string> arguments)
-        : options(options), arguments(std::move(arguments)) {}
+    CommandContext(const HostOptions& options, HostProgram program,
+                   std::vector<std::string> arguments)
+        : options(options), program(program), arguments(std::move(arguments)) {}
 
     const HostOptions& options;
-    const std::vector<std::string> arguments;  // after the command name
+    const HostProgram program;
+    const std::vector<std::string> arguments;  // the command's positional words
 
     // BSC5P.dll, loaded when a command first asks for it, so commands that
     // only exercise the host run without the plug-in.
@@ -27,50 +40,59 @@ private:
 };
 
 // Returns the process exit code.
-using CommandFn = int (*)(CommandContext& context);
+using CommandFn = std::function<int(CommandContext& context)>;
 
-struct HostCommand {
-    const char* name;
-    const char* arguments;  // for the help text, e.g. "SECTION KEY DEFAULT"
-    const char* summary;
-    int minArguments;
-    int maxArguments;
-    CommandFn run;
+// Dialog commands show one of the plug-in's dialogs: the host opens its main
+// window for them and leaves message boxes to the person at the screen.
+enum class CommandKind { Plain, Dialog };
+
+class HostCommandLine {
+public:
+    HostCommandLine(const std::string& programName, const std::string& description,
+                    HostProgram program);
+    ~HostCommandLine();
+    HostCommandLine(const HostCommandLine&) = delete;
+    HostCommandLine& operator=(const HostCommandLine&) = delete;
+
+    // A command taking from `minWords` to `maxWords` positional words
+    // (`wordsHelp` names them, e.g. "SECTION KEY DEFAULT [CAPACITY]"), handed
+    // to it as CommandContext::arguments. Returns the command, for its own
+    // options and option groups.
+    CLI::App& AddCommand(const char* name, const char* summary, CommandFn run,
+                         const char* wordsHelp = "", int minWords = 0, int maxWords = 0,
+                         CommandKind kind = CommandKind::Plain);
+
+    // Options of every command (given before or after the command's name).
+    void AddGlobalGroup(const OptionGroup& group);
+    // Options of one command. They may also stand before the command's name;
+    // there they are refused for a command that does not take them.
+    void AddGroup(CLI::App& command, const OptionGroup& group);
+
+    // Reads the command line. Returns true when a command is to run; false
+    // when the run is over (help printed), with `exitCode` set. Throws
+    // UsageError on a wrong command line.
+    bool Parse(int argc, char** argv, int& exitCode);
+
+    HostProgram Program() const { return program_; }
+    const HostOptions& Options() const { return options_; }
+    const std::string& CommandName() const;
+    CommandKind Kind() const;
+    // Runs the chosen command.
+    int Run();
+
+private:
+    struct Registration;
+    struct Command;
+
+    void Apply(const Registration& registration);
+
+    HostProgram program_;
+    HostOptions options_;
+    std::unique_ptr<CLI::App> app_;
+    std::vector<std::unique_ptr<Command>> commands_;
+    std::vector<Registration> registrations_;
+    Command* chosen_ = nullptr;
 };
-
-const std::vector<HostCommand>& HostCommands();
-
-// Null when no command has this name.
-const HostCommand* FindHostCommand(const std::string& name);
 
 // A decimal command argument; throws UsageError otherwise.
 int32_t IntegerArgument(const std::string& text);
-
-// The commands, one definition per Command*.cpp file.
-int RunHelpCommand(CommandContext& context);
-int RunIdentityCommand(CommandContext& context);
-int RunVersionCommand(CommandContext& context);
-int RunCatalogCommand(CommandContext& context);
-int RunCatalogObjectCommand(CommandContext& context);
-int RunIniGetCommand(CommandContext& context);
-int RunIniSetCommand(CommandContext& context);
-int RunHostExportCommand(CommandContext& context);
-int RunFaultCommand(CommandContext& context);
-int RunChartCommand(CommandContext& context);
-int RunDetailCommand(CommandContext& context);
-int RunLoadCommand(CommandContext& context);
-int RunLoadFreeCycleCommand(CommandContext& context);
-int RunObjectCommand(CommandContext& context);
-int RunDescribeCommand(CommandContext& context);
-int RunRiseSetCommand(CommandContext& context);
-int RunAdvancedTextCommand(CommandContext& context);
-int RunTimingCommand(CommandContext& context);
-int RunSearchCommand(CommandContext& context);
-int RunSearchCaptionCommand(CommandContext& context);
-int RunOptionsCommand(CommandContext& context);
-int RunMisuseCommand(CommandContext& context);
-int RunHoldOpenCommand(CommandContext& context);
-int RunReadAfterSignalCommand(CommandContext& context);
-int RunSoakCommand(CommandContext& context);
-int RunFpTrapCommand(CommandContext& context);
-int RunReloadSoakCommand(CommandContext& context);

@@ -3,7 +3,9 @@
 // functions called by the plug-in, so they reach the host's state through
 // this one process-wide object, set up by main before the plug-in loads.
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plugin/HostRecords.h"
@@ -24,6 +26,11 @@ struct HostCatalogue {
 struct HostContext {
     std::string versionText;
     std::string iniPath;  // absolute: the profile API searches the Windows folder otherwise
+    // Settings given on the command line for this run: read before the file,
+    // and what the plug-in saves under them stays here unless `saveSettings`.
+    // Keyed by section and key, both in lower case (the file's are caseless).
+    std::map<std::pair<std::string, std::string>, std::string> runSettings;
+    bool saveSettings = false;
     std::vector<HostCatalogue> catalogues;
     CommonParams commonParams = {};
 
@@ -35,3 +42,7 @@ HostContext& TheHostContext();
 
 // Russian when the version text ends in "R": the host's own language rule.
 bool HostIsRussian(const HostContext& context);
+
+// Gives a setting its value for this run (HostSettings.cpp); with --save it
+// is stored in the settings file as well.
+void SetRunSetting(const char* section, const char* key, const std::string& value);

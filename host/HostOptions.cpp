@@ -1,96 +1,105 @@
 #include "host/HostOptions.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
-#include <cstring>
+#include <sstream>
 
 namespace {
 
-struct OptionHelp {
-    const char* name;
-    const char* argument;
-    const char* summary;
-};
-
-const OptionHelp kOptionHelp[] = {
-    {"--version-text", "TEXT", "version text that GetTavorlinVersion reports (default 5.10;"
-                               " a text ending in R makes the host Russian)"},
-    {"--ini", "PATH", "settings file of RestoreIniString/SaveIniString"
-                      " (default Tavorlin.ini in the current directory)"},
-    {"--star-names", "PATH", "IAU star-names file for the SNAME catalogue (default: empty)"},
-    {"--no-constellations", "", "serve no CNAME catalogue"},
-    {"--without-bit-depth", "", "hide the GetDrawDeviceBitDepth export from the plug-in"},
-    {"--answer-message-boxes", "", "press OK on every message box and print its caption and"
-                                   " text (for tests)"},
-    {"--title", "TEXT", "title of the main window, shown during dialog commands"
-                        " (default Tavorlin)"},
-    {"--latitude", "DEGREES", "rising/setting observer's latitude, north positive"
-                              " (default 51.4769, Greenwich)"},
-    {"--longitude", "DEGREES", "rising/setting observer's longitude, east positive (default 0)"},
-    {"--utc-offset", "HOURS", "rising/setting times in the zone UT + HOURS (default 0)"},
-    {"--help", "", "this text"},
-};
-
-// A number option's value within [low, high].
-double NumberOption(const char* option, const std::string& text, int low, int high) {
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !(value >= low && value <= high))
-        throw UsageError(std::string(option) + " needs a number from " + std::to_string(low) +
-                         " to " + std::to_string(high) + ", not " + text);
-    return value;
-}
+const char* const kSkyOptionNames[] = {"--date", "--catalogue-hidden", "--names"};
 
 }  // namespace
 
-HostOptions ParseHostOptions(int argc, char** argv) {
-    HostOptions options;
-    int i = 1;
-    auto valueOf = [&](const char* option) -> std::string {
-        if (i + 1 >= argc) throw UsageError(std::string(option) + " needs a value");
-        return argv[++i];
-    };
-    for (; i < argc; ++i) {
-        const char* arg = argv[i];
-        if (std::strcmp(arg, "--version-text") == 0) {
-            options.versionText = valueOf(arg);
-        } else if (std::strcmp(arg, "--ini") == 0) {
-            options.iniPath = valueOf(arg);
-        } else if (std::strcmp(arg, "--star-names") == 0) {
-            options.starNamesPath = valueOf(arg);
-        } else if (std::strcmp(arg, "--no-constellations") == 0) {
-            options.constellations = false;
-        } else if (std::strcmp(arg, "--without-bit-depth") == 0) {
-            options.withoutBitDepth = true;
-        } else if (std::strcmp(arg, "--answer-message-boxes") == 0) {
-            options.answerMessageBoxes = true;
-        } else if (std::strcmp(arg, "--title") == 0) {
-            options.mainWindowTitle = valueOf(arg);
-        } else if (ParseChartOption(arg, [&] { return valueOf(arg); }, options.chart)) {
-            // a chart option, taken with its values
-        } else if (std::strcmp(arg, "--latitude") == 0) {
-            options.latitudeDegrees = NumberOption(arg, valueOf(arg), -90, 90);
-        } else if (std::strcmp(arg, "--longitude") == 0) {
-            options.longitudeEastDegrees = NumberOption(arg, valueOf(arg), -180, 360);
-        } else if (std::strcmp(arg, "--utc-offset") == 0) {
-            options.utcOffsetHours = NumberOption(arg, valueOf(arg), -14, 14);
-        } else if (std::strcmp(arg, "--help") == 0) {
-            options.help = true;
-        } else if (std::strncmp(arg, "--", 2) == 0) {
-            throw UsageError(std::string("unknown option ") + arg);
-        } else {
-            break;
-        }
-    }
-    for (; i < argc; ++i) options.command.push_back(argv[i]);
-    return options;
+int OptionValueCount(const OptionSpec& spec) {
+    std::istringstream words(spec.argument);
+    int count = 0;
+    for (std::string word; words >> word;) ++count;
+    return count;
 }
 
-void PrintOptionsHelp() {
-    for (const OptionHelp& option : kOptionHelp) {
-        std::string left = std::string(option.name) +
-                           (option.argument[0] ? std::string(" ") + option.argument : "");
-        std::printf("  %-26s %s\n", left.c_str(), option.summary);
+double NumberOption(const std::string& option, const std::string& text, double low,
+                    double high) {
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || errno == ERANGE || !(value >= low && value <= high)) {
+        std::ostringstream message;
+        message << option << " needs a number from " << low << " to " << high << ", not "
+                << text;
+        throw UsageError(message.str());
     }
-    PrintChartOptionsHelp();
+    return value;
+}
+
+OptionGroup HostSetupOptions() {
+    return {"Host options (every command)",
+            {
+                {"--version-text", "TEXT", "version text that GetTavorlinVersion reports"
+                                           " (default 5.10; a text ending in R makes the host"
+                                           " Russian)"},
+                {"--ini", "PATH", "settings file of RestoreIniString/SaveIniString"
+                                  " (default Tavorlin.ini in the current directory)"},
+                {"--save", "", "store the settings this run changes (--star-colours) in the"
+                               " settings file; without it they last for this run only"},
+                {"--star-names", "PATH", "IAU star-names file for the SNAME catalogue"
+                                         " (default: IAU-CSN.txt beside Tavorlin.exe)"},
+                {"--no-star-names", "", "serve an empty SNAME catalogue"},
+                {"--no-constellations", "", "serve no CNAME catalogue"},
+            },
+            [](const std::string& name, const std::vector<std::string>& values,
+               HostOptions& options) {
+                if (name == "--version-text") options.versionText = values[0];
+                else if (name == "--ini") options.iniPath = values[0];
+                else if (name == "--save") options.saveSettings = true;
+                else if (name == "--star-names") {
+                    if (values[0].empty()) throw UsageError("--star-names needs a path");
+                    options.starNamesPath = values[0];
+                    options.starNames = true;
+                } else if (name == "--no-star-names") options.starNames = false;
+                else if (name == "--no-constellations") options.constellations = false;
+            }};
+}
+
+OptionGroup ObserverOptions() {
+    return {"Observer",
+            {
+                {"--latitude", "DEGREES", "observer's latitude, north positive"
+                                          " (default 51.4769, Greenwich)"},
+                {"--longitude", "DEGREES", "observer's longitude, east positive (default 0)"},
+                {"--utc-offset", "HOURS", "times in the zone UT + HOURS (default 0)"},
+            },
+            [](const std::string& name, const std::vector<std::string>& values,
+               HostOptions& options) {
+                if (name == "--latitude")
+                    options.latitudeDegrees = NumberOption(name, values[0], -90, 90);
+                else if (name == "--longitude")
+                    options.longitudeEastDegrees = NumberOption(name, values[0], -180, 360);
+                else if (name == "--utc-offset")
+                    options.utcOffsetHours = NumberOption(name, values[0], -14, 14);
+            }};
+}
+
+OptionGroup ChartOptionGroup() {
+    OptionGroup group;
+    group.title = "Chart options";
+    for (const ChartOptionHelp& help : ChartOptionHelpTable())
+        group.specs.push_back({help.name, help.argument, help.summary});
+    group.apply = [](const std::string& name, const std::vector<std::string>& values,
+                     HostOptions& options) {
+        size_t next = 0;
+        ParseChartOption(name, [&] { return values.at(next++); }, options.chart);
+    };
+    return group;
+}
+
+OptionGroup SkyOptionGroup() {
+    OptionGroup chart = ChartOptionGroup();
+    OptionGroup sky;
+    sky.title = "Sky options";
+    for (const OptionSpec& spec : chart.specs)
+        for (const char* name : kSkyOptionNames)
+            if (std::string(spec.name) == name) sky.specs.push_back(spec);
+    sky.apply = chart.apply;
+    return sky;
 }

@@ -1,5 +1,9 @@
 #pragma once
-// The host's command line: options first, then a command and its arguments.
+// What one run of the host is told on its command line, and the option
+// groups that fill it. Each group names its options once (OptionSpec) and
+// takes their values in one function; host/CommandLine.cpp hands both to the
+// parser.
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,7 +13,9 @@
 struct HostOptions {
     std::string versionText = "5.10";
     std::string iniPath = "Tavorlin.ini";  // relative to the current directory
-    std::string starNamesPath;             // empty: the "SNAME" catalogue is empty
+    bool saveSettings = false;             // --save: settings given for this run are stored
+    std::string starNamesPath;             // empty: the names file beside the host, if there
+    bool starNames = true;                 // false: the "SNAME" catalogue is empty
     bool constellations = true;            // false: no "CNAME" catalogue
     bool withoutBitDepth = false;          // hide the GetDrawDeviceBitDepth export
     bool answerMessageBoxes = false;       // press OK on every message box, print it
@@ -18,17 +24,47 @@ struct HostOptions {
     double latitudeDegrees = 51.4769;      // rising/setting observer: Greenwich by default
     double longitudeEastDegrees = 0.0;
     double utcOffsetHours = 0.0;           // rising/setting times in this zone
-    bool help = false;
-    std::vector<std::string> command;      // command name, then its arguments
 };
 
-// A command line the host cannot act on; main reports it with exit code 1.
+// A command line the host cannot act on; main reports it with exit code 2.
 class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-HostOptions ParseHostOptions(int argc, char** argv);
+// One option: its name, the words of its value ("" for a switch, "RA DEC"
+// for two values) and one line of help.
+struct OptionSpec {
+    const char* name;
+    const char* argument;
+    const char* summary;
+};
 
-// One line per option, for the help text.
-void PrintOptionsHelp();
+// The number of values an option takes: the words of its argument.
+int OptionValueCount(const OptionSpec& spec);
+
+// Takes option `name` with its values into `options`; throws UsageError on a
+// bad value.
+using OptionApplier = std::function<void(const std::string& name,
+                                         const std::vector<std::string>& values,
+                                         HostOptions& options)>;
+
+struct OptionGroup {
+    const char* title;  // the heading in the help text
+    std::vector<OptionSpec> specs;
+    OptionApplier apply;
+};
+
+// Every command: the host's version text, settings and catalogues.
+OptionGroup HostSetupOptions();
+// The rising/setting observer.
+OptionGroup ObserverOptions();
+// The chart's options (ChartOptions.h); the sky group is the part of them
+// that describe and riseset take: date, whether the catalogue is shown,
+// proper names.
+OptionGroup ChartOptionGroup();
+OptionGroup SkyOptionGroup();
+
+// A number in [low, high]; throws UsageError naming `option` otherwise.
+double NumberOption(const std::string& option, const std::string& text, double low,
+                    double high);

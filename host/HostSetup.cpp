@@ -8,7 +8,9 @@
 #include "host/ChartHost.h"
 #include "host/HostCatalogues.h"
 #include "host/HostContext.h"
+#include "host/PluginLibrary.h"
 #include "host/StarNames.h"
+#include "plugin/HostVocabulary.h"
 
 namespace {
 
@@ -21,18 +23,35 @@ std::string AbsolutePath(const std::string& path) {
     return std::string(full.data(), length);
 }
 
+bool FileExists(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The "SNAME" records: from --star-names, else from the file shipped beside
+// the host when it is there.
+std::vector<StarNameRecord> StarNamesFor(const HostOptions& options) {
+    if (!options.starNames) return {};
+    if (!options.starNamesPath.empty()) return ReadStarNames(options.starNamesPath);
+    const std::string besideHost = HostFolder() + kStarNamesFileName;
+    return FileExists(besideHost) ? ReadStarNames(besideHost) : std::vector<StarNameRecord>();
+}
+
 }  // namespace
 
 void SetUpHost(const HostOptions& options) {
     HostContext& context = TheHostContext();
     context.versionText = options.versionText;
     context.iniPath = AbsolutePath(options.iniPath);
+    context.saveSettings = options.saveSettings;
+    context.runSettings.clear();
+    // The plug-in reads its star-colour setting when it loads the catalogue.
+    if (options.chart.starColours >= 0)
+        SetRunSetting(kStarColoursSection, kStarColoursKey, options.chart.starColours ? "1" : "0");
     context.commonParams = ChartCommonParams(options.chart);
     SetUpChartHost(options.chart);
     context.catalogues.clear();
     if (options.constellations)
         context.catalogues.push_back(ConstellationCatalogue(HostIsRussian(context)));
-    context.catalogues.push_back(StarNameCatalogue(
-        options.starNamesPath.empty() ? std::vector<StarNameRecord>()
-                                      : ReadStarNames(options.starNamesPath)));
+    context.catalogues.push_back(StarNameCatalogue(StarNamesFor(options)));
 }

@@ -7,8 +7,6 @@
 
 namespace {
 
-// The commands during which the plug-in shows a dialog of its own.
-const char* const kDialogCommands[] = {"search", "options"};
 
 // Top left, out of the way of the dialogs, which centre themselves.
 constexpr int kLeft = 0;
@@ -73,14 +71,10 @@ MainWindow::~MainWindow() {
     if (IsWindow(window_)) DestroyWindow(window_);
 }
 
-std::unique_ptr<MainWindow> OpenMainWindowFor(const HostOptions& options,
-                                              const std::string& commandName) {
-    bool opensDialog = false;
-    for (const char* name : kDialogCommands) opensDialog = opensDialog || commandName == name;
-    if (!opensDialog) return nullptr;
+std::unique_ptr<MainWindow> OpenMainWindowForDialogs(const std::string& title) {
     RegisterWineFonts();
     try {
-        auto window = std::make_unique<MainWindow>(options.mainWindowTitle);
+        auto window = std::make_unique<MainWindow>(title);
         PrintDialogFrame();
         return window;
     } catch (const std::runtime_error& error) {

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "host/HostOptions.h"
 
 class MainWindow {
 public:
@@ -26,8 +25,7 @@ private:
 };
 
 
-// The main window when the command `commandName` opens one of the plug-in's
-// dialogs, otherwise null. Without a display the dialog command still runs,
-// without an owner, after a note on stderr.
-std::unique_ptr<MainWindow> OpenMainWindowFor(const HostOptions& options,
-                                              const std::string& commandName);
+// The main window for a command that opens one of the plug-in's dialogs;
+// null without a display, after a note on stderr: the dialog command still
+// runs, without an owner.
+std::unique_ptr<MainWindow> OpenMainWindowForDialogs(const std::string& title);

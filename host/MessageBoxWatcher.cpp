@@ -20,6 +20,13 @@ bool IsMessageBox(HWND window) {
            GetDlgItem(window, kMessageBoxTextId) && GetDlgItem(window, kMessageBoxIconId);
 }
 
+struct Report {
+    std::FILE* stream;
+    const char* prefix;
+};
+
+Report g_report = {stdout, "message-box: "};
+
 BOOL CALLBACK AnswerIfMessageBox(HWND window, LPARAM) {
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
@@ -28,8 +35,8 @@ BOOL CALLBACK AnswerIfMessageBox(HWND window, LPARAM) {
     char text[1024] = {};
     GetWindowTextA(window, caption, sizeof caption);
     GetDlgItemTextA(window, kMessageBoxTextId, text, sizeof text);
-    std::printf("message-box: %s | %s\n", caption, text);
-    std::fflush(stdout);
+    std::fprintf(g_report.stream, "%s%s | %s\n", g_report.prefix, caption, text);
+    std::fflush(g_report.stream);
     // OK, or the only button: the box's default command.
     PostMessageA(window, WM_COMMAND, IDOK, 0);
     // Wait for it to close so one box is reported once.
@@ -53,7 +60,8 @@ DWORD WINAPI WatchForMessageBoxes(LPVOID started) {
 // pass loads the display driver; a short command that ends the process while
 // the driver is still loading on this thread crashes the exit, and the exit
 // code becomes 1.
-void StartMessageBoxWatcher() {
+void StartMessageBoxWatcher(std::FILE* stream, const char* prefix) {
+    g_report = {stream, prefix};
     const KernelHandle started(CreateEventA(nullptr, TRUE, FALSE, nullptr));
     if (!started.Valid()) return;
     // The thread runs on; only its handle goes. It has set the event before

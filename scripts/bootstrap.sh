@@ -7,7 +7,7 @@ set -euo pipefail
 # with fonts; a virtual display for dialogs and screenshots; packaging.
 packages=(
     cmake make g++ clang libclang-rt-14-dev python3
-    libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev libstb-dev
+    libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev libstb-dev libcli11-dev
     g++-mingw-w64-i686 binutils-mingw-w64-i686
     wine wine32:i386 fonts-wine
     xvfb xauth x11-utils xdotool imagemagick

@@ -3,14 +3,20 @@
 # the catalogue's identity in English and Russian, and has the plug-in draw a
 # sky chart (Orion by default) into a PNG picture.
 #
-# ./run demo builds everything, fills dist/ and then runs this script with the
-# user's arguments; it can also be run on its own once dist/ is there.
+# ./run demo first runs this script with --check-options and the user's
+# arguments, so --help and mistakes are answered before anything is built;
+# then it builds everything, fills dist/ and runs this script with the
+# user's arguments. It can also be run on its own once dist/ is there.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dist="$root/dist"
 work="$root/build/demo"
-star_names="$root/../shared/data/star-names/IAU-CSN.txt"
+check_only=false
+if [ "${1:-}" = "--check-options" ]; then
+    check_only=true
+    shift
+fi
 
 usage() {
     cat <<'EOF'
@@ -40,36 +46,72 @@ fail() {
     exit 1
 }
 
+# A wrong command line: exit status 2, as the host and the tools give.
+usage_error() {
+    echo "demo: $* (see ./run demo --help)" >&2
+    exit 2
+}
+
+# The region names, read from the host's own table so they are written once.
+region_names() {
+    sed -n '/kRegions\[\] = {/,/^};/s/^ *{"\([a-z-]*\)",.*/\1/p' "$root/host/ChartOptions.cpp"
+}
+
+number='^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)$'
+check_number() {  # option value
+    [[ "$2" =~ $number ]] || usage_error "$1 needs a number, not '$2'"
+}
+
 # The user's options, checked here so a mistake gets a clear message before
-# Wine starts; the host checks the values themselves.
+# anything is built and Wine starts; the host checks the values in full.
 host_options=()
 colours=on
 region=orion
 out=""
-need_value() { [ "$2" -ge 2 ] || fail "$1 needs a value (see ./run demo --help)"; }
+need_value() { [ "$2" -ge 2 ] || usage_error "$1 needs a value"; }
 while [ $# -gt 0 ]; do
     case "$1" in
         --help|-h) usage; exit 0 ;;
-        --region) need_value "$1" $#; region="$2"; host_options+=("$1" "$2"); shift 2 ;;
+        --region)
+            need_value "$1" $#
+            names="$(region_names)"
+            if [ -n "$names" ] && ! grep -qx -- "$2" <<<"$names"; then
+                usage_error "unknown region '$2'; the regions are: $(echo $names)"
+            fi
+            region="$2"; host_options+=("$1" "$2"); shift 2 ;;
         --centre)
-            [ $# -ge 3 ] || fail "--centre needs RA and DEC (see ./run demo --help)"
+            [ $# -ge 3 ] || usage_error "--centre needs RA and DEC"
+            check_number --centre "$2"; check_number --centre "$3"
             region="centre"; host_options+=("$1" "$2" "$3"); shift 3 ;;
-        --field|--size|--date|--limit-magnitude|--label-magnitude|--names)
-            need_value "$1" $#; host_options+=("$1" "$2"); shift 2 ;;
+        --field|--limit-magnitude|--label-magnitude)
+            need_value "$1" $#; check_number "$1" "$2"; host_options+=("$1" "$2"); shift 2 ;;
+        --size)
+            need_value "$1" $#
+            [[ "$2" =~ ^[0-9]+x[0-9]+$ ]] || usage_error "--size needs WxH, not '$2'"
+            host_options+=("$1" "$2"); shift 2 ;;
+        --date)
+            need_value "$1" $#
+            [[ "$2" =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}$ ]] || usage_error "--date needs YYYY-MM-DD, not '$2'"
+            host_options+=("$1" "$2"); shift 2 ;;
+        --names)
+            need_value "$1" $#
+            case "$2" in on|off) ;; *) usage_error "--names needs on or off, not '$2'" ;; esac
+            host_options+=("$1" "$2"); shift 2 ;;
         --colours)
             need_value "$1" $#
-            case "$2" in on|off) colours="$2" ;; *) fail "--colours needs on or off" ;; esac
+            case "$2" in on|off) colours="$2" ;; *) usage_error "--colours needs on or off, not '$2'" ;; esac
             shift 2 ;;
         --one-bit-device) host_options+=("$1"); shift ;;
         --out) need_value "$1" $#; out="$2"; shift 2 ;;
-        *) fail "unknown option $1 (see ./run demo --help)" ;;
+        *) usage_error "unknown option '$1'" ;;
     esac
 done
+"$check_only" && exit 0
 
-for file in BSC5P.dll Tavorlin.exe STARSA.DAT STARSB.DAT; do
+dist_files=(BSC5P.dll Tavorlin.exe IAU-CSN.txt STARSA.DAT STARSB.DAT)
+for file in "${dist_files[@]}"; do
     [ -f "$dist/$file" ] || fail "missing $dist/$file (./run demo makes it)"
 done
-[ -f "$star_names" ] || fail "missing the star names file $star_names"
 command -v wine >/dev/null || fail "wine is not installed (scripts/bootstrap.sh installs it)"
 
 export WINEDEBUG="${WINEDEBUG:--all}"
@@ -86,7 +128,7 @@ elif [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 
 mkdir -p "$work"
-for file in BSC5P.dll Tavorlin.exe STARSA.DAT STARSB.DAT; do cp "$dist/$file" "$work/"; done
+for file in "${dist_files[@]}"; do cp "$dist/$file" "$work/"; done
 
 [ -n "$out" ] || out="$work/$region.png"
 mkdir -p "$(dirname "$out")" || fail "cannot make the folder of $out"
@@ -109,17 +151,17 @@ run_host() {  # locale, arguments...
 field() { sed -n "s/^$1: //p" "$work/host.out" | tr -d '\r'; }
 
 echo "Catalogue identity (GetCatalogInfo):"
-run_host en_US.UTF-8 --version-text 5.10 identity
-printf '  English: %s, code %s, version %s\n' "$(field display-name)" "$(field code)" \
-    "$(field version)"
-# The Russian texts come out in code page 1251; the host adds a UTF-8 copy.
-run_host ru_RU.UTF-8 --version-text 5.10R identity
-printf '  Russian: %s\n' "$(field display-name-utf8)"
+run_host en_US.UTF-8 --version-text 5.10 about
+printf '  English: %s, code %s, version %s, %s stars\n' "$(field name)" "$(field catalogue)" \
+    "$(field version)" "$(field stars)"
+# A version text ending in R makes the host Russian.
+run_host ru_RU.UTF-8 --version-text 5.10R about
+printf '  Russian: %s\n' "$(field name)"
 
 echo
 echo "Chart:"
-run_host en_US.UTF-8 --star-names "$(windows_path "$star_names")" --star-colours "$colours" \
-    "${host_options[@]}" --out "$(windows_path "$out")" chart
+run_host en_US.UTF-8 chart --star-colours "$colours" "${host_options[@]}" \
+    --out "$(windows_path "$out")"
 [ -s "$out" ] || fail "the host did not write $out"
 [ -z "$(field region)" ] || printf '  region:      %s\n' "$(field region)"
 printf '  centre:      RA %s, Dec %s (degrees)\n' $(field centre)

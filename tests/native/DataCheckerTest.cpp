@@ -1,6 +1,8 @@
 // bsccheck on a small clean pair and on copies damaged one way each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -173,7 +175,7 @@ struct CheckRun {
     std::string err;
 };
 
-CheckRun RunChecker(const Pair& pair) {
+CheckRun RunChecker(const Pair& pair, const std::vector<std::string>& options = {}) {
     std::string folder = (fs::temp_directory_path() / "bsccheck-test-XXXXXX").string();
     if (mkdtemp(folder.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     const std::string a = folder + "/STARSA.DAT", b = folder + "/STARSB.DAT";
@@ -182,7 +184,9 @@ CheckRun RunChecker(const Pair& pair) {
     std::ofstream(b, std::ios::binary).write(reinterpret_cast<const char*>(pair.b.data()),
                                              std::streamsize(pair.b.size()));
     std::ostringstream out, err;
-    const int status = RunDataChecker({a, b}, out, err);
+    std::vector<std::string> arguments = options;
+    arguments.insert(arguments.begin(), {a, b});
+    const int status = RunDataChecker(arguments, out, err);
     fs::remove_all(folder);
     return {status, out.str(), err.str()};
 }
@@ -202,10 +206,61 @@ TEST(DataChecker, ExitStatusAndSummaryLine) {
     EXPECT_NE(run.out.find("\nbsccheck: 3 records, 2 problems\n"), std::string::npos) << run.out;
 }
 
+// A pair whose every record breaks a rule: HR numbers out of range.
+Pair PairBrokenInEveryRecord(int records) {
+    Pair pair = CleanPair();
+    const std::vector<uint8_t> record(pair.a.begin(), pair.a.begin() + sizeof(StarsARecord));
+    pair.a.clear();
+    for (int i = 0; i < records; ++i) {
+        pair.a.insert(pair.a.end(), record.begin(), record.end());
+        SetInt16(pair.a, size_t(i) * sizeof(StarsARecord) + offsetof(StarsARecord, hrNumber),
+                 20000);
+    }
+    return pair;
+}
+
+size_t LineCount(const std::string& text) { return size_t(std::count(text.begin(), text.end(), '\n')); }
+
+TEST(DataChecker, PrintsABoundedNumberOfProblemsThenTheTotal) {
+    const Pair broken = PairBrokenInEveryRecord(100);
+    // (options, problem lines printed)
+    const std::pair<std::vector<std::string>, size_t> cases[] = {
+        {{}, kDefaultShownBreaches},
+        {{"--max", "3"}, 3},
+        {{"--max", "0"}, 0},
+        {{"--all"}, 100},
+        {{"--max", "500"}, 100},
+    };
+    for (const auto& [options, shown] : cases) {
+        const CheckRun run = RunChecker(broken, options);
+        EXPECT_EQ(run.status, 1);
+        const bool cut = shown < 100;
+        EXPECT_EQ(LineCount(run.out), shown + (cut ? 1 : 0) + 1) << run.out;
+        EXPECT_NE(run.out.find("bsccheck: 100 records, 100 problems\n"), std::string::npos)
+            << run.out;
+        if (cut) {
+            EXPECT_NE(run.out.find("... " + std::to_string(100 - shown) + " more"),
+                      std::string::npos)
+                << run.out;
+        }
+    }
+}
+
 TEST(DataChecker, CommandLineFaults) {
+    std::ostringstream helpOut, helpErr;
+    EXPECT_EQ(RunDataChecker({"--help"}, helpOut, helpErr), 0);
+    EXPECT_NE(helpOut.str().find("Usage: bsccheck"), std::string::npos);
+    EXPECT_NE(helpOut.str().find("--all"), std::string::npos);
+    EXPECT_EQ(helpErr.str(), "");
+
+    for (const std::vector<std::string>& wrong :
+         {std::vector<std::string>{"only-one"}, {"a", "b", "--bogus"}, {"a", "b", "--max", "x"}}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(RunDataChecker(wrong, out, err), 2) << wrong.back();
+        EXPECT_EQ(err.str().rfind("bsccheck: ", 0), 0u) << err.str();
+        EXPECT_NE(err.str().find("bsccheck --help"), std::string::npos) << err.str();
+    }
     std::ostringstream out, err;
-    EXPECT_EQ(RunDataChecker({"only-one"}, out, err), 2);
-    EXPECT_NE(err.str().find("Usage: bsccheck"), std::string::npos);
     std::ostringstream out2, err2;
     EXPECT_EQ(RunDataChecker({"/nonexistent/STARSA.DAT", "/nonexistent/STARSB.DAT"}, out2, err2),
               2);

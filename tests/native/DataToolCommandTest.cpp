@@ -140,11 +140,22 @@ TEST(DataToolCommand, CommandLine) {
     EXPECT_NE(help.out.find("Usage: bscdata"), std::string::npos);
     EXPECT_NE(help.out.find(BSC5P_SHARED_DATA "/bsc5/catalog"), std::string::npos);
 
-    for (const std::vector<std::string>& wrong :
-         {std::vector<std::string>{"--catalogue", "x"}, {"--out"}, {"stray"}, {"--catalog="}}) {
-        const ToolRun run = RunTool(wrong);
-        EXPECT_EQ(run.status, 2) << wrong[0];
-        EXPECT_NE(run.err.find("Usage: bscdata"), std::string::npos) << wrong[0];
+    EXPECT_EQ(help.err, "");
+
+    // (arguments, the word the error must name)
+    const std::pair<std::vector<std::string>, std::string> wrong[] = {
+        {{"--catalogue", "x"}, "--catalogue"},
+        {{"--out"}, "--out"},
+        {{"stray"}, "stray"},
+        {{"--catalog="}, "--catalog"},
+    };
+    for (const auto& [arguments, named] : wrong) {
+        const ToolRun run = RunTool(arguments);
+        EXPECT_EQ(run.status, 2) << named;
+        EXPECT_EQ(run.err.rfind("bscdata: ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(named), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("bscdata --help"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "") << named;
     }
 }
 

@@ -1,8 +1,10 @@
 """Runs Tavorlin.exe with BSC5P.dll under Wine, for the Windows test scripts.
 
 CTest hands the paths in through the environment (tests/wine/CMakeLists.txt):
-TAVORLIN_EXE, BSC5P_DLL, EMPTY_PLUGIN_DLL, STARTUP_FAILS_PLUGIN_DLL,
-MINIMAL_CPP_PLUGIN_DLL, BSC5P_BUILD_DIR, BSC5P_SOURCE_DIR, BSC5P_SHARED_DATA,
+TAVORLIN_EXE (the user's host), TAVORLIN_CHECK_EXE (the test driver, which is
+the same host with the test instruments), BSC5P_DLL, EMPTY_PLUGIN_DLL,
+STARTUP_FAILS_PLUGIN_DLL, MINIMAL_CPP_PLUGIN_DLL, BSC5P_BUILD_DIR,
+BSC5P_SOURCE_DIR, BSC5P_SHARED_DATA,
 BSC5P_OBJDUMP.
 
 A test script:
@@ -18,7 +20,8 @@ A test script:
         harness.main()
 
 Each test gets a fresh working folder (self.host) holding Tavorlin.exe and
-BSC5P.dll; the host runs with that folder as its current directory. Output
+BSC5P.dll: the test driver by default, or with `program = harness.USER` the
+user's host with its star-names file beside it; the host runs with that folder as its current directory. Output
 is kept as bytes: texts from the plug-in are in the ANSI code page of the
 locale the run asked for (ENGLISH: 1252, RUSSIAN: 1251).
 
@@ -41,6 +44,11 @@ ENGLISH = "en_US.UTF-8"  # code page 1252
 RUSSIAN = "ru_RU.UTF-8"  # code page 1251
 
 DEFAULT_TIMEOUT_SECONDS = 120
+
+# Which Tavorlin.exe a test runs: the test driver (hostcheck/) or the user's
+# host (host/). Both are named Tavorlin.exe: the plug-in imports from that name.
+CHECK = "check"
+USER = "user"
 _PREFIX_READY_MARK = ".bsc5p-prefix-ready"
 
 
@@ -56,7 +64,18 @@ def _required_path(variable):
 
 
 def tavorlin_exe():
+    """The user's host."""
     return _required_path("TAVORLIN_EXE")
+
+
+def tavorlin_check_exe():
+    """The test driver."""
+    return _required_path("TAVORLIN_CHECK_EXE")
+
+
+def star_names_beside_host():
+    """The star-names file that the build puts beside the user's host."""
+    return tavorlin_exe().parent / "IAU-CSN.txt"
 
 
 def plugin_dll():
@@ -193,11 +212,15 @@ class HostRun:
 class WineHost:
     """A temporary working folder with Tavorlin.exe and a plug-in in it."""
 
-    def __init__(self, plugin=None):
+    def __init__(self, plugin=None, program=CHECK):
         work_root = build_dir() / "wine-work"
         work_root.mkdir(parents=True, exist_ok=True)
         self.folder = Path(tempfile.mkdtemp(prefix="run-", dir=work_root))
-        shutil.copy2(tavorlin_exe(), self.folder / "Tavorlin.exe")
+        if program == USER:
+            shutil.copy2(tavorlin_exe(), self.folder / "Tavorlin.exe")
+            shutil.copy2(star_names_beside_host(), self.folder / star_names_beside_host().name)
+        else:
+            shutil.copy2(tavorlin_check_exe(), self.folder / "Tavorlin.exe")
         plugin = plugin_dll() if plugin is None else plugin
         if plugin is not False:
             shutil.copy2(plugin, self.folder / "BSC5P.dll")
@@ -274,10 +297,11 @@ class HostTestCase(unittest.TestCase):
     """A test with a fresh working folder, self.host, for each test method."""
 
     plugin = None  # None: the built BSC5P.dll; False: none; or a path
+    program = CHECK  # or USER
 
     def setUp(self):
         ensure_prefix()
-        self.host = WineHost(self.plugin)
+        self.host = WineHost(self.plugin, self.program)
         self.addCleanup(self.host.close)
 
     def run_host(self, *args, **options):

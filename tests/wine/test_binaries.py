@@ -118,11 +118,19 @@ class BinaryTablesTest(unittest.TestCase):
         self.assertEqual(sorted(declared), sorted(CONTRACT_EXPORTS))
         self.check_exports(harness.plugin_dll(), declared)
 
+    # The user's host and the test driver share the services: both must
+    # export all of them, by plain name.
+    HOSTS = {"user": harness.tavorlin_exe, "check": harness.tavorlin_check_exe}
+
     def test_host_imports_system_dlls_only(self):
-        self.check_imports(harness.tavorlin_exe(), set())
+        for program, path in self.HOSTS.items():
+            with self.subTest(program=program):
+                self.check_imports(path(), set())
 
     def test_host_exports_every_service_by_plain_name(self):
-        self.check_exports(harness.tavorlin_exe(), expected_host_exports())
+        for program, path in self.HOSTS.items():
+            with self.subTest(program=program):
+                self.check_exports(path(), expected_host_exports())
 
 
 if __name__ == "__main__":

@@ -166,10 +166,14 @@ class Chart:
             star = Star(value)
             self.stars[star.hr] = star
             by_index[star.index] = star
+        labels = {}
+        for value in run.fields("star-label-bytes"):
+            index, *text = value.decode("ascii").split()
+            labels[int(index)] = bytes.fromhex(text[0] if text else "")  # an empty label
         for value in run.fields("star-label"):
-            index, x, y, width, *text = value.decode("ascii").split()
-            text = text[0] if text else ""  # an empty label
-            by_index[int(index)].label = (int(x), int(y), int(width), bytes.fromhex(text))
+            # The label itself, readable, is the rest of the line.
+            index, x, y, width, _ = value.decode("utf-8").split(" ", 4)
+            by_index[int(index)].label = (int(x), int(y), int(width), labels[int(index)])
         for value in run.fields("label-placed"):
             index, *box = map(int, value.split())
             by_index[index].placed = tuple(box)
@@ -572,7 +576,7 @@ class ChartFailureTest(ChartTestCase):
     def test_missing_data_files_fail_clearly(self):
         self.host.path("STARSA.DAT").unlink()
         run = self.run_host("--answer-message-boxes", "chart", display=True)
-        self.assertEqual(run.returncode, 3, run.describe())
+        self.assertEqual(run.returncode, 1, run.describe())
         self.assertIn(b"InitCatalog failed", run.stderr)
         self.assertFalse(self.host.path("chart.png").exists())
 
@@ -582,7 +586,7 @@ class ChartFailureTest(ChartTestCase):
                         ("--field", "0"), ("--field", "100", "--size", "600x800")):
             with self.subTest(options=options):
                 run = self.run_host(*options, "chart")
-                self.assertEqual(run.returncode, 1, run.describe())
+                self.assertEqual(run.returncode, 2, run.describe())
                 self.assertNotEqual(run.stderr, b"")
 
 

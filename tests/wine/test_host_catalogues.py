@@ -152,7 +152,7 @@ class StarNameCatalogueTest(harness.HostTestCase):
 
     def test_unreadable_file_fails(self):
         run = self.run_host("--star-names", "no-such-file.txt", "catalog", "SNAME")
-        self.assertEqual(run.returncode, 3, run.describe())
+        self.assertEqual(run.returncode, 1, run.describe())
         self.assertIn(b"no-such-file.txt", run.stderr)
 
 

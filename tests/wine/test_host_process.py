@@ -1,5 +1,6 @@
-"""The host as a program: help, exit codes for each kind of failure, and the
-option that hides its optional GetDrawDeviceBitDepth export."""
+"""The test driver as a program: help, exit codes for each kind of failure,
+and the option that hides its optional GetDrawDeviceBitDepth export. The
+user's host has its own tests (test_user_host.py)."""
 
 import unittest
 
@@ -14,13 +15,14 @@ class HelpTest(harness.HostTestCase):
                 run = self.run_ok(spelling)
                 for word in (b"--version-text", b"--ini", b"--star-names",
                              b"--no-constellations", b"--without-bit-depth",
-                             b"identity", b"catalog", b"ini-get", b"ini-set"):
+                             b"identity", b"catalog", b"ini-get", b"ini-set", b"misuse",
+                             b"chart", b"riseset"):
                     self.assertIn(word, run.stdout)
 
 
 class ExitCodeTest(harness.HostTestCase):
 
-    def test_command_line_errors_exit_with_1(self):
+    def test_command_line_errors_exit_with_2(self):
         cases = [
             (),
             ("no-such-command",),
@@ -32,21 +34,21 @@ class ExitCodeTest(harness.HostTestCase):
         for args in cases:
             with self.subTest(args=args):
                 run = self.run_host(*args)
-                self.assertEqual(run.returncode, 1, run.describe())
+                self.assertEqual(run.returncode, 2, run.describe())
                 self.assertTrue(run.stderr.startswith(b"Tavorlin: "), run.describe())
 
-    def test_crash_exits_with_3(self):
+    def test_crash_exits_with_4(self):
         run = self.run_host("fault")
-        self.assertEqual(run.returncode, 3, run.describe())
+        self.assertEqual(run.returncode, 4, run.describe())
         self.assertIn(b"crash", run.stderr)
 
 
 class MissingPluginTest(harness.HostTestCase):
     plugin = False
 
-    def test_missing_dll_exits_with_2(self):
+    def test_missing_dll_exits_with_3(self):
         run = self.run_host("identity")
-        self.assertEqual(run.returncode, 2, run.describe())
+        self.assertEqual(run.returncode, 3, run.describe())
         self.assertIn(b"BSC5P.dll", run.stderr)
 
     def test_host_only_commands_need_no_plugin(self):
@@ -59,9 +61,9 @@ class MissingExportTest(harness.HostTestCase):
         type(self).plugin = harness.empty_plugin_dll()
         super().setUp()
 
-    def test_missing_export_is_named_and_exits_with_2(self):
+    def test_missing_export_is_named_and_exits_with_3(self):
         run = self.run_host("identity")
-        self.assertEqual(run.returncode, 2, run.describe())
+        self.assertEqual(run.returncode, 3, run.describe())
         self.assertIn(b"does not export GetCatalogInfo", run.stderr)
 
 

@@ -148,7 +148,7 @@ class MisuseTest(harness.HostTestCase):
 
     def test_the_run_ends_without_a_crash_or_message(self):
         run = self.run_result
-        self.assertEqual(run.returncode, 0, run.describe())  # 3: the crash report
+        self.assertEqual(run.returncode, 0, run.describe())  # 4: the crash report
         self.assertEqual(run.field("misuse"), b"done")
         self.assertEqual(run.fields("message-box"), [], run.describe())
 

@@ -1,6 +1,6 @@
 """Data files that a careless user leaves behind: empty, cut short, held open
 for writing by another process, or replaced while the catalogue is loaded.
-The plug-in must never crash (the host's crash report exits with 3), must
+The plug-in must never crash (the host's crash report exits with 4), must
 refuse with its "Unable to open file" message where it cannot read, and must
 otherwise answer from the files as they are now."""
 
@@ -141,7 +141,7 @@ class DataFileTestCase(harness.HostTestCase):
         change()
         self.host.write("go", b"")
         run = reader.finish()
-        self.assertEqual(run.returncode, 0, run.describe())  # 3: the crash report
+        self.assertEqual(run.returncode, 0, run.describe())  # 4: the crash report
         self.assertEqual(run.field("init"), b"1")
         return run
 

@@ -13,6 +13,7 @@ PACKAGE_FILES = ["BSC5P.dll", "STARSA.DAT", "STARSB.DAT", "INSTALL.txt", "CREDIT
 
 class ReleasePackageTest(harness.HostTestCase):
     plugin = False  # the plug-in comes from the package
+    program = harness.USER
 
     def test_unzipped_package_draws_a_chart(self):
         source = harness.source_dir()

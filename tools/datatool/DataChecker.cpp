@@ -1,11 +1,15 @@
 #include "tools/datatool/DataChecker.h"
 
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "catalog/DataFileRecords.h"
 #include "constellations/Constellations.h"
 #include "plugin/HostVocabulary.h"
+#include "tools/datatool/ToolCommandLine.h"
 #include "tools/datatool/ToolFiles.h"
 
 namespace {
@@ -182,16 +186,30 @@ CheckReport CheckDataFiles(const std::vector<uint8_t>& starsA,
 
 int RunDataChecker(const std::vector<std::string>& arguments, std::ostream& out,
                    std::ostream& err) {
-    if (arguments.size() != 2 || arguments[0].rfind("-", 0) == 0) {
-        err << "Usage: bsccheck STARSA.DAT STARSB.DAT\n"
-               "Reports every record that breaks the rules of the two data files.\n";
-        return 2;
-    }
+    CLI::App app("Reports the records that break the rules of a STARSA.DAT / STARSB.DAT pair,"
+                 " then the total.\nExit status: 0 no problems, 1 problems found, 2 a wrong"
+                 " command line or a file that cannot be read.",
+                 "bsccheck");
+    std::string starsAPath, starsBPath;
+    size_t shownMax = kDefaultShownBreaches;
+    bool all = false;
+    app.add_option("STARSA.DAT", starsAPath, "the star records")->required();
+    app.add_option("STARSB.DAT", starsBPath, "the detail records")->required();
+    app.add_option("--max", shownMax, "print at most N problems before the total")
+        ->type_name("N")
+        ->capture_default_str();
+    app.add_flag("--all", all, "print every problem");
+    int status = 0;
+    if (!ParseToolArguments(app, arguments, out, err, status)) return status;
+
     std::vector<uint8_t> starsA, starsB;
-    if (!ReadDataFile(arguments[0], starsA, err) || !ReadDataFile(arguments[1], starsB, err))
+    if (!ReadDataFile(starsAPath, starsA, err) || !ReadDataFile(starsBPath, starsB, err))
         return 2;
     const CheckReport report = CheckDataFiles(starsA, starsB);
-    for (const Breach& breach : report.breaches) out << breach.text << "\n";
+    const size_t shown = all ? report.breaches.size() : std::min(shownMax, report.breaches.size());
+    for (size_t i = 0; i < shown; ++i) out << report.breaches[i].text << "\n";
+    if (shown < report.breaches.size())
+        out << "... " << report.breaches.size() - shown << " more (--all prints every one)\n";
     out << "bsccheck: " << report.recordCount << " records, ";
     if (report.Clean())
         out << "no problems\n";

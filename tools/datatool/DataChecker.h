@@ -37,7 +37,12 @@ struct CheckReport {
 
 CheckReport CheckDataFiles(const std::vector<uint8_t>& starsA, const std::vector<uint8_t>& starsB);
 
-// bsccheck STARSA.DAT STARSB.DAT: prints each breach and a summary line.
+// How many breaches bsccheck prints before the total unless told otherwise:
+// a damaged file can break a rule in every record.
+constexpr size_t kDefaultShownBreaches = 20;
+
+// bsccheck STARSA.DAT STARSB.DAT [--max N | --all]: prints the first
+// breaches (all with --all), a line counting the rest, and a summary line.
 // Exit status 0 for clean files, 1 when any rule is broken, 2 for a wrong
 // command line or a file that cannot be read.
 int RunDataChecker(const std::vector<std::string>& arguments, std::ostream& out,

@@ -1,9 +1,12 @@
 #include "tools/datatool/DataToolCommand.h"
 
+#include <CLI/CLI.hpp>
+
 #include "catalog/DataFileRecords.h"
 #include "tools/datatool/DataFileBuilder.h"
 #include "tools/datatool/InputError.h"
 #include "tools/datatool/StreamedFile.h"
+#include "tools/datatool/ToolCommandLine.h"
 #include "tools/datatool/ToolFiles.h"
 
 #ifndef BSC5P_SHARED_DATA
@@ -12,58 +15,22 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: bscdata [--catalog PATH] [--boundaries PATH] [--out DIR]\n"
-    "Makes STARSA.DAT and STARSB.DAT from the Bright Star Catalogue.\n"
-    "  --catalog PATH     the catalogue file (default " BSC5P_SHARED_DATA "/bsc5/catalog)\n"
-    "  --boundaries PATH  the IAU boundaries in B1875.0 (default " BSC5P_SHARED_DATA
-    "/constellations/constbnd.dat)\n"
-    "  --out DIR          the folder for the two files (default: the current directory)\n"
-    "  --help             this text\n";
-
-// Accepts "--name value" and "--name=value". Returns false on a wrong
-// command line, with `problem` saying why.
-bool ParseArguments(const std::vector<std::string>& arguments, DataToolOptions& options,
-                    bool& help, std::string& problem) {
-    struct Option {
-        const char* name;
-        std::string* value;
-    };
-    const Option known[] = {{"--catalog", &options.catalogPath},
-                            {"--boundaries", &options.boundariesPath},
-                            {"--out", &options.outputFolder}};
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "--help" || argument == "-h") {
-            help = true;
-            continue;
-        }
-        bool matched = false;
-        for (const Option& option : known) {
-            const std::string name = option.name;
-            if (argument == name) {
-                if (i + 1 >= arguments.size()) {
-                    problem = name + " needs a value";
-                    return false;
-                }
-                *option.value = arguments[++i];
-                matched = true;
-            } else if (argument.rfind(name + "=", 0) == 0) {
-                *option.value = argument.substr(name.size() + 1);
-                matched = true;
-            }
-        }
-        if (!matched) {
-            problem = "unknown argument '" + argument + "'";
-            return false;
-        }
-        if (options.catalogPath.empty() || options.boundariesPath.empty() ||
-            options.outputFolder.empty()) {
-            problem = "empty value for " + argument;
-            return false;
-        }
-    }
-    return true;
+// The options: the two inputs and the output folder, each with a value.
+void AddOptions(CLI::App& app, DataToolOptions& options) {
+    const CLI::Validator nonEmpty(
+        [](const std::string& value) { return value.empty() ? "needs a value" : ""; }, "");
+    app.add_option("--catalog", options.catalogPath, "the catalogue file")
+        ->type_name("PATH")
+        ->check(nonEmpty)
+        ->capture_default_str();
+    app.add_option("--boundaries", options.boundariesPath, "the IAU boundaries in B1875.0")
+        ->type_name("PATH")
+        ->check(nonEmpty)
+        ->capture_default_str();
+    app.add_option("--out", options.outputFolder, "the folder for the two files")
+        ->type_name("DIR")
+        ->check(nonEmpty)
+        ->capture_default_str();
 }
 
 bool ReadInput(const char* what, const std::string& path, std::string& contents,
@@ -102,16 +69,10 @@ DataToolOptions DefaultDataToolOptions() {
 int RunDataTool(const std::vector<std::string>& arguments, std::ostream& out,
                 std::ostream& err) {
     DataToolOptions options = DefaultDataToolOptions();
-    bool help = false;
-    std::string problem;
-    if (!ParseArguments(arguments, options, help, problem)) {
-        err << "bscdata: " << problem << "\n" << kUsage;
-        return 2;
-    }
-    if (help) {
-        out << kUsage;
-        return 0;
-    }
+    CLI::App app("Makes STARSA.DAT and STARSB.DAT from the Bright Star Catalogue.", "bscdata");
+    AddOptions(app, options);
+    int status = 0;
+    if (!ParseToolArguments(app, arguments, out, err, status)) return status;
 
     std::string catalogText, boundaryText;
     if (!ReadInput("catalogue", options.catalogPath, catalogText, err) ||

@@ -1,58 +1,33 @@
 #include "tools/synthetic/SyntheticCommand.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <CLI/CLI.hpp>
 
+#include <cstdint>
+
+#include "tools/datatool/ToolCommandLine.h"
 #include "tools/synthetic/SyntheticCatalogue.h"
-
-namespace {
-
-constexpr const char* kUsage =
-    "Usage: bscsynth --stars N [--seed S] [--out FOLDER]\n"
-    "Writes a synthetic STARSA.DAT and STARSB.DAT of N stars (1 to 50000000) into\n"
-    "FOLDER (default: the current directory). The same N and S (default 1) give\n"
-    "the same bytes.\n";
-
-// A whole decimal number with nothing after it.
-bool ParseUnsigned(const std::string& text, unsigned long long& value) {
-    if (text.empty() || text[0] < '0' || text[0] > '9') return false;
-    errno = 0;
-    char* end = nullptr;
-    value = std::strtoull(text.c_str(), &end, 10);
-    return errno == 0 && *end == 0;
-}
-
-}  // namespace
 
 int RunSyntheticTool(const std::vector<std::string>& arguments, std::ostream& out,
                      std::ostream& err) {
-    unsigned long long stars = 0, seed = 1;
-    bool haveStars = false;
+    CLI::App app("Writes a synthetic STARSA.DAT and STARSB.DAT of N stars. The same N and S give"
+                 " the same bytes.",
+                 "bscsynth");
+    int64_t stars = 0;
+    uint64_t seed = 1;
     std::string folder = ".";
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& option = arguments[i];
-        if (i + 1 >= arguments.size()) {
-            err << "bscsynth: " << option << ": missing value\n" << kUsage;
-            return 2;
-        }
-        const std::string& value = arguments[++i];
-        if (option == "--stars" && ParseUnsigned(value, stars)) {
-            haveStars = true;
-        } else if (option == "--seed" && ParseUnsigned(value, seed)) {
-        } else if (option == "--out") {
-            folder = value;
-        } else {
-            err << "bscsynth: bad argument '" << option << " " << value << "'\n" << kUsage;
-            return 2;
-        }
-    }
-    if (!haveStars || stars < 1 || stars > (unsigned long long)kSyntheticStarsMax) {
-        err << kUsage;
-        return 2;
-    }
+    app.add_option("--stars", stars, "how many stars")
+        ->type_name("N")
+        ->required()
+        ->check(CLI::Range(int64_t(1), int64_t(kSyntheticStarsMax)));
+    app.add_option("--seed", seed, "the seed of the generator")->type_name("S")->capture_default_str();
+    app.add_option("--out", folder, "the folder for the two files")
+        ->type_name("FOLDER")
+        ->capture_default_str();
+    int status = 0;
+    if (!ParseToolArguments(app, arguments, out, err, status)) return status;
     SyntheticSummary summary;
     std::string error;
-    if (!WriteSyntheticCatalogue(folder, int64_t(stars), seed, summary, error)) {
+    if (!WriteSyntheticCatalogue(folder, stars, seed, summary, error)) {
         err << "bscsynth: " << error << "\n";
         return 1;
     }

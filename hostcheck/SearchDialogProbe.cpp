@@ -1,4 +1,4 @@
-#include "host/SearchDialogProbe.h"
+#include "hostcheck/SearchDialogProbe.h"
 
 #include <cstdio>
 #include <fstream>

@@ -2,7 +2,7 @@
 // plug-in uses.
 #include <vector>
 
-#include "host/HostCommands.h"
+#include "hostcheck/CheckCommands.h"
 #include "host/HostOutput.h"
 #include "plugin/HostExports.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "host/CatalogueSession.h"
-#include "host/HostCommands.h"
+#include "hostcheck/CheckCommands.h"
 #include "host/HostOutput.h"
 #include "plugin/PluginExports.h"
 

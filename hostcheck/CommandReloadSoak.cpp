@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "host/CommandSoakUsage.h"
-#include "host/HostCommands.h"
+#include "hostcheck/CommandSoakUsage.h"
+#include "hostcheck/CheckCommands.h"
 #include "host/HostOutput.h"
 #include "host/PluginLibrary.h"
 #include "plugin/PluginExports.h"

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "host/ChartSession.h"
-#include "host/CommandMisuseSupport.h"
-#include "host/CommandSoakUsage.h"
-#include "host/HostCommands.h"
+#include "hostcheck/CommandMisuseSupport.h"
+#include "hostcheck/CommandSoakUsage.h"
+#include "hostcheck/CheckCommands.h"
 #include "host/HostOutput.h"
 #include "host/RiseSetDialog.h"
 

@@ -6,7 +6,7 @@
 // guard bytes. One line per case:
 //   case: <state> <export> <arguments> result=<r> guard=intact buffer=untouched
 // A case that crashes the plug-in ends the run through the crash report
-// (exit code 3) right after the last case printed.
+// (exit code 4) right after the last case printed.
 #include <windows.h>
 
 #include <climits>
@@ -20,8 +20,8 @@
 
 #include "host/ChartCanvas.h"
 #include "host/ChartHost.h"
-#include "host/CommandMisuseSupport.h"
-#include "host/HostCommands.h"
+#include "hostcheck/CommandMisuseSupport.h"
+#include "hostcheck/CheckCommands.h"
 #include "host/HostContext.h"
 #include "host/HostOutput.h"
 #include "host/RiseSetDialog.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "host/CatalogueSession.h"
-#include "host/CommandMisuseSupport.h"
-#include "host/HostCommands.h"
+#include "hostcheck/CommandMisuseSupport.h"
+#include "hostcheck/CheckCommands.h"
 #include "host/HostOutput.h"
 #include "host/RiseSetDialog.h"
 #include "plugin/WindowsHandle.h"

@@ -2,7 +2,7 @@
 // the plug-in sees it, and the crash report).
 #include <windows.h>
 
-#include "host/HostCommands.h"
+#include "hostcheck/CheckCommands.h"
 #include "host/HostOutput.h"
 #include "plugin/HostVocabulary.h"
 

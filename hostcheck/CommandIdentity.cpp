@@ -1,7 +1,7 @@
 // identity: the plug-in's CatalogInfo as raw bytes and decoded.
 #include <cstring>
 
-#include "host/HostCommands.h"
+#include "hostcheck/CheckCommands.h"
 #include "host/HostOutput.h"
 #include "plugin/PluginExports.h"
 

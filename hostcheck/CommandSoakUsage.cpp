@@ -1,4 +1,4 @@
-#include "host/CommandSoakUsage.h"
+#include "hostcheck/CommandSoakUsage.h"
 
 // psapi's functions through kernel32 (K32GetProcessMemoryInfo): no extra
 // library to link.

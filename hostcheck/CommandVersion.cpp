@@ -1,7 +1,7 @@
 // version: GetTavorlinVersion as a plug-in calls it, with a chosen capacity.
 #include <vector>
 
-#include "host/HostCommands.h"
+#include "hostcheck/CheckCommands.h"
 #include "host/HostOutput.h"
 #include "plugin/HostExports.h"
 

@@ -27,8 +27,8 @@
 #include <vector>
 
 #include "host/ChartHost.h"
-#include "host/CommandMisuseSupport.h"
-#include "host/HostCommands.h"
+#include "hostcheck/CommandMisuseSupport.h"
+#include "hostcheck/CheckCommands.h"
 #include "host/HostContext.h"
 #include "host/HostOutput.h"
 #include "host/RiseSetDialog.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "host/CatalogueSession.h"
-#include "host/HostCommands.h"
+#include "hostcheck/CheckCommands.h"
 #include "host/HostOutput.h"
 #include "plugin/PluginExports.h"
 

@@ -8,7 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "host/HostCommands.h"
+#include "hostcheck/CheckCommands.h"
+#include "host/HostContext.h"
 #include "host/HostOutput.h"
 #include "plugin/HostExports.h"
 #include "plugin/HostVocabulary.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "host/HostCommands.h"
+#include "hostcheck/CheckCommands.h"
 #include "host/HostOutput.h"
 #include "plugin/HostExports.h"
 

@@ -1,4 +1,4 @@
-#include "host/ExportHiding.h"
+#include "hostcheck/ExportHiding.h"
 
 #include <windows.h>
 

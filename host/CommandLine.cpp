@@ -1,0 +1,193 @@
+// The host's command line on CLI11: commands as subcommands, options before
+// or after the command's name, help on stdout per command.
+#include <CLI/CLI.hpp>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+#include "host/HostCommands.h"
+
+struct HostCommandLine::Registration {
+    OptionSpec spec;
+    OptionApplier apply;
+    CLI::Option* option;
+    CLI::App* owner;  // the program itself, or the command
+    // On the program: an option of every command, or a command's option given
+    // before the command's name.
+    enum class Where { Global, BeforeCommand, Command } where;
+};
+
+struct HostCommandLine::Command {
+    CLI::App* app;
+    CommandFn run;
+    CommandKind kind;
+    std::vector<std::string> words;
+};
+
+namespace {
+
+constexpr const char* kExitCodes =
+    "Exit codes: 0 done, 1 failed (a star or data file not found, the catalogue did not"
+    " load), 2 bad command line, 3 plug-in missing or lacking an export, 4 crash.";
+
+CLI::Option* AddSpec(CLI::App& app, const OptionSpec& spec, const std::string& group) {
+    const int values = OptionValueCount(spec);
+    CLI::Option* option;
+    if (values == 0) {
+        option = app.add_flag(spec.name, spec.summary);
+    } else {
+        option = app.add_option(spec.name, spec.summary);
+        option->type_size(values)->type_name(spec.argument)->multi_option_policy(
+            CLI::MultiOptionPolicy::TakeAll);
+        option->allow_extra_args(false);
+    }
+    option->group(group);
+    return option;
+}
+
+}  // namespace
+
+HostCommandLine::HostCommandLine(const std::string& programName, const std::string& description,
+                                 HostProgram program)
+    : program_(program), app_(std::make_unique<CLI::App>(description, programName)) {
+    app_->set_help_flag("-h,--help", "this text; COMMAND --help: the command's options");
+    // At most one command; main says which word was not one.
+    app_->require_subcommand(0, 1);
+    app_->allow_extras();
+    app_->footer(kExitCodes);
+    app_->get_formatter()->label("SUBCOMMAND", "COMMAND");
+    app_->get_formatter()->column_width(28);
+    AddCommand("help", "list options and commands", [this](CommandContext&) {
+        std::fputs(app_->get_formatter()->make_help(app_.get(), app_->get_name(),
+                                                    CLI::AppFormatMode::Normal)
+                       .c_str(),
+                   stdout);
+        return 0;
+    });
+}
+
+HostCommandLine::~HostCommandLine() = default;
+
+CLI::App& HostCommandLine::AddCommand(const char* name, const char* summary, CommandFn run,
+                                      const char* wordsHelp, int minWords, int maxWords,
+                                      CommandKind kind) {
+    auto command = std::make_unique<Command>();
+    command->app = app_->add_subcommand(name, summary);
+    command->run = std::move(run);
+    command->kind = kind;
+    CLI::App& app = *command->app;
+    app.group("Commands");
+    // Options of the program itself may follow the command's name.
+    app.fallthrough();
+    app.footer(std::string("Host options (--ini, --star-names, ...) go with every command: see ") +
+               app_->get_name() + " --help.");
+    if (maxWords > 0) {
+        CLI::Option* words = app.add_option("ARGUMENTS", command->words, wordsHelp);
+        words->expected(minWords, maxWords)->type_name("");
+        if (minWords > 0) words->required();
+    }
+    commands_.push_back(std::move(command));
+    return app;
+}
+
+void HostCommandLine::AddGlobalGroup(const OptionGroup& group) {
+    for (const OptionSpec& spec : group.specs)
+        registrations_.push_back({spec, group.apply, AddSpec(*app_, spec, group.title),
+                                  app_.get(), Registration::Where::Global});
+}
+
+void HostCommandLine::AddGroup(CLI::App& command, const OptionGroup& group) {
+    for (const OptionSpec& spec : group.specs) {
+        registrations_.push_back({spec, group.apply, AddSpec(command, spec, group.title),
+                                  &command, Registration::Where::Command});
+        if (!app_->get_option_no_throw(spec.name))
+            // An empty group keeps the copy out of the program's help.
+            registrations_.push_back({spec, group.apply, AddSpec(*app_, spec, ""), app_.get(),
+                                      Registration::Where::BeforeCommand});
+    }
+}
+
+void HostCommandLine::Apply(const Registration& registration) {
+    CLI::Option& option = *registration.option;
+    const int values = OptionValueCount(registration.spec);
+    const std::string name = registration.spec.name;
+    if (values == 0) {
+        for (size_t i = 0; i < option.count(); ++i) registration.apply(name, {}, options_);
+        return;
+    }
+    const std::vector<std::string>& results = option.results();
+    for (size_t first = 0; first + size_t(values) <= results.size(); first += size_t(values))
+        registration.apply(name,
+                           std::vector<std::string>(results.begin() + long(first),
+                                                    results.begin() + long(first) + values),
+                           options_);
+}
+
+bool HostCommandLine::Parse(int argc, char** argv, int& exitCode) {
+    try {
+        app_->parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        // The help of the command given, or of the program.
+        std::fputs(app_->help().c_str(), stdout);
+        exitCode = 0;
+        return false;
+    } catch (const CLI::CallForAllHelp&) {
+        std::fputs(app_->help("", CLI::AppFormatMode::All).c_str(), stdout);
+        exitCode = 0;
+        return false;
+    } catch (const CLI::ParseError& error) {
+        throw UsageError(error.what());
+    }
+    for (const std::unique_ptr<Command>& command : commands_)
+        if (command->app->parsed()) chosen_ = command.get();
+    const std::vector<std::string> extras = app_->remaining();
+    if (!chosen_)
+        throw UsageError(extras.empty() ? std::string("no command given")
+                                        : "unknown command " + extras.front());
+    if (!extras.empty())
+        throw UsageError("unexpected " + extras.front() + " after " + chosen_->app->get_name());
+    if (chosen_->app->get_name() == "help") {
+        exitCode = chosen_->run(*std::make_unique<CommandContext>(options_, program_,
+                                                                 std::vector<std::string>()));
+        return false;
+    }
+
+    // Before the command first, then the command's own: a value given later wins.
+    for (const Registration& registration : registrations_) {
+        if (registration.owner != app_.get() || registration.option->count() == 0) continue;
+        if (registration.where == Registration::Where::BeforeCommand &&
+            !chosen_->app->get_option_no_throw(registration.spec.name))
+            throw UsageError(std::string(registration.spec.name) + " is not an option of " +
+                             chosen_->app->get_name());
+        Apply(registration);
+    }
+    for (const Registration& registration : registrations_)
+        if (registration.owner == chosen_->app && registration.option->count() > 0)
+            Apply(registration);
+    return true;
+}
+
+const std::string& HostCommandLine::CommandName() const { return chosen_->app->get_name(); }
+
+CommandKind HostCommandLine::Kind() const { return chosen_->kind; }
+
+int HostCommandLine::Run() {
+    CommandContext context(options_, program_, chosen_->words);
+    return chosen_->run(context);
+}
+
+PluginLibrary& CommandContext::Plugin() {
+    if (!plugin_) plugin_ = std::make_unique<PluginLibrary>("BSC5P.dll");
+    return *plugin_;
+}
+
+int32_t IntegerArgument(const std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno == ERANGE || value < INT32_MIN || value > INT32_MAX)
+        throw UsageError("not a number: " + text);
+    return int32_t(value);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The commands of the user's Tavorlin.exe, each added by its own function;
+// the test driver adds the ones it shares with the user's host.
+#include "host/HostCommands.h"
+
+void AddAboutCommand(HostCommandLine& commandLine);
+void AddChartCommands(HostCommandLine& commandLine);  // chart, detail
+void AddDescribeCommand(HostCommandLine& commandLine);
+void AddRiseSetCommand(HostCommandLine& commandLine);
+void AddSearchCommand(HostCommandLine& commandLine);
+void AddOptionsCommand(HostCommandLine& commandLine);
+
+// Every command of the user's host.
+void AddUserCommands(HostCommandLine& commandLine);

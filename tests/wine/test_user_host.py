@@ -1,0 +1,194 @@
+"""The user's Tavorlin.exe as a person meets it: help that shows only the
+user's commands, stars by HR number, proper name or index, options before or
+after the command, errors that name what was wrong, settings that last for
+one run unless saved, and no wait on a message box nobody looks at."""
+
+import configparser
+import re
+
+import harness
+from catalog_data import star_count, star_index
+
+BETELGEUSE_HR = 2061
+VEGA_HR = 7001
+TEST_ONLY = [b"misuse", b"soak", b"fault", b"hold-open", b"read-after-signal", b"timing",
+             b"host-export", b"load-free-cycle", b"catalog-object", b"ini-set",
+             b"--answer-message-boxes", b"--without-bit-depth", b"--title"]
+
+
+class UserHostTestCase(harness.HostTestCase):
+    program = harness.USER
+
+    def setUp(self):
+        super().setUp()
+        self.host.copy_data_files()
+
+    def run_fails(self, code, *args, **options):
+        run = self.run_host(*args, **options)
+        self.assertEqual(run.returncode, code, run.describe())
+        self.assertTrue(run.stderr.startswith(b"Tavorlin: "), run.describe())
+        return run
+
+
+class HelpTest(UserHostTestCase):
+
+    def test_help_lists_only_the_users_commands(self):
+        for spelling in ("--help", "help", "-h"):
+            with self.subTest(spelling=spelling):
+                run = self.run_ok(spelling)
+                self.assertEqual(run.stderr, b"")
+                for word in (b"chart", b"detail", b"describe", b"riseset", b"search",
+                             b"options", b"--star-names", b"--save", b"Exit codes"):
+                    self.assertIn(word, run.stdout)
+                for word in TEST_ONLY:
+                    self.assertIsNone(re.search(rb"(?<![\w-])" + re.escape(word) + rb"(?![\w-])",
+                                                run.stdout), word)
+
+    def test_each_command_has_its_own_help(self):
+        # (command, an option only it takes)
+        for command, option in (("chart", b"--out"), ("describe", b"--hr"),
+                                ("riseset", b"--latitude"), ("detail", b"--list-stars")):
+            with self.subTest(command=command):
+                run = self.run_ok(command, "--help")
+                self.assertIn(option, run.stdout)
+                self.assertIn(b"Usage: Tavorlin " + command.encode(), run.stdout)
+                self.assertEqual(run.stderr, b"")
+
+
+class StarChoiceTest(UserHostTestCase):
+
+    def describe(self, *star):
+        run = self.run_ok("describe", *star)
+        self.assertEqual(run.stderr, b"")
+        return run.stdout
+
+    def test_hr_number_name_and_index_name_the_same_star(self):
+        # The index comes from the data files themselves, the HR number of a
+        # name from the IAU list beside the host.
+        for hr, name in ((BETELGEUSE_HR, "Betelgeuse"), (VEGA_HR, "Vega")):
+            with self.subTest(name=name):
+                by_hr = self.describe("--hr", str(hr))
+                self.assertIn(f"HR {hr})".encode(), by_hr)
+                self.assertIn(name.encode(), by_hr)
+                for star in ([str(star_index(hr))], [name], [name.upper()], [name.lower()]):
+                    self.assertEqual(self.describe(*star), by_hr, star)
+
+    def test_riseset_takes_the_same_names(self):
+        by_name = self.run_ok("riseset", "Betelgeuse", "--date", "2026-12-22")
+        by_hr = self.run_ok("--date", "2026-12-22", "riseset", "--hr", str(BETELGEUSE_HR))
+        self.assertEqual(by_name.stdout, by_hr.stdout)
+        self.assertEqual(by_name.field("dialog-openings"), b"1")
+
+    def test_a_star_not_in_the_catalogue_is_an_error(self):
+        # (arguments, what the message must name)
+        cases = [
+            (("describe", "--hr", "99999"), b"99999"),
+            (("describe", "--hr", "0"), b"HR number 0"),
+            (("describe", "0"), b"no star 0"),
+            (("describe", str(star_count() + 1)), str(star_count() + 1).encode()),
+            (("riseset", "0"), b"no star 0"),
+            (("riseset", "-1"), b"no star -1"),
+            (("describe", "Nosuchstar"), b"Nosuchstar"),
+        ]
+        for args, named in cases:
+            with self.subTest(args=args):
+                run = self.run_fails(1, *args)
+                self.assertIn(named, run.stderr)
+                self.assertNotIn(b"rise-set-dialog", run.stdout)
+
+    def test_without_the_names_file_a_name_says_why(self):
+        run = self.run_fails(1, "--no-star-names", "describe", "Betelgeuse")
+        self.assertIn(b"no star names", run.stderr)
+
+
+class CommandLineTest(UserHostTestCase):
+
+    def test_options_before_or_after_the_command(self):
+        forms = [("chart", "--out", "after.png", "--region", "orion", "--date", "2026-01-01"),
+                 ("--out", "before.png", "--region", "orion", "chart", "--date", "2026-01-01")]
+        for form in forms:
+            self.run_ok(*form)
+        self.assertEqual(self.host.path("after.png").read_bytes(),
+                         self.host.path("before.png").read_bytes())
+
+    def test_a_wrong_word_is_named_with_exit_code_2(self):
+        cases = [
+            (("chart", "--bogus"), b"--bogus"),
+            (("chart", "--field", "abc"), b"--field"),
+            (("chart", "--names", "maybe"), b"--names"),
+            (("describe", "10", "--list-stars"), b"--list-stars"),
+            (("--list-stars", "describe", "10"), b"--list-stars"),
+            (("describe", "10", "extra"), b"extra"),
+            (("describe", "--hr", "many"), b"--hr"),
+            (("nosuch",), b"nosuch"),
+            ((), b"no command"),
+        ]
+        for args, named in cases:
+            with self.subTest(args=args):
+                run = self.run_fails(2, *args)
+                self.assertIn(named, run.stderr)
+                self.assertEqual(run.stdout, b"")
+
+
+class SettingsTest(UserHostTestCase):
+
+    def stored_colour_setting(self):
+        ini = self.host.path("Tavorlin.ini")
+        if not ini.exists():
+            return None
+        parser = configparser.ConfigParser()
+        parser.read_string(ini.read_text("latin-1"))
+        return parser.get("BSC Color", "StarColorsEnable", fallback=None)
+
+    def test_a_setting_for_one_run_is_not_stored(self):
+        self.run_ok("chart", "--star-colours", "off", "--out", "plain.png")
+        self.assertNotEqual(self.stored_colour_setting(), "0")
+        # The next run draws in colour again: its picture differs.
+        self.run_ok("chart", "--out", "coloured.png")
+        self.assertNotEqual(self.host.path("plain.png").read_bytes(),
+                            self.host.path("coloured.png").read_bytes())
+
+    def test_save_stores_it(self):
+        self.run_ok("chart", "--star-colours", "off", "--save", "--out", "plain.png")
+        self.assertEqual(self.stored_colour_setting(), "0")
+        self.run_ok("chart", "--out", "still-plain.png")
+        self.assertEqual(self.host.path("plain.png").read_bytes(),
+                         self.host.path("still-plain.png").read_bytes())
+
+
+class MissingDataTest(UserHostTestCase):
+
+    def test_no_data_files_is_an_error_before_the_plugin_loads(self):
+        self.host.path("STARSA.DAT").unlink()
+        for args in (("chart",), ("describe", "Betelgeuse"), ("riseset", "10"),
+                     ("detail", "82", "86.5", "-3", "1")):
+            with self.subTest(args=args):
+                # Under a display: a message box would wait for a person.
+                run = self.run_fails(1, *args, display=True, timeout=60)
+                self.assertIn(b"no STARSA.DAT", run.stderr)
+                self.assertFalse(self.host.path("chart.png").exists())
+
+    def test_a_message_box_of_the_plugin_is_answered_and_reported(self):
+        # The files are there but empty: the plug-in cannot map them and
+        # says so in its message box.
+        self.host.write("STARSA.DAT", b"")
+        self.host.write("STARSB.DAT", b"")
+        run = self.run_fails(1, "chart", display=True, timeout=60)
+        self.assertIn(b"the plug-in reports: Error | ", run.stderr)
+        self.assertIn(b"did not load", run.stderr)
+
+
+class StarListTest(UserHostTestCase):
+
+    def test_labels_are_readable_text(self):
+        run = self.run_ok("chart", "--list-stars", "--date", "2000-01-01")
+        labels = [line.decode("utf-8") for line in run.fields("star-label")]
+        self.assertEqual(run.fields("star-label-bytes"), [])
+        betelgeuse = str(star_index(BETELGEUSE_HR))
+        texts = {label.split(" ", 4)[0]: label.split(" ", 4)[4] for label in labels}
+        self.assertEqual(texts[betelgeuse], "Betelgeuse")
+        self.assertTrue(all(text.isprintable() for text in texts.values()), texts)
+
+
+if __name__ == "__main__":
+    harness.main()

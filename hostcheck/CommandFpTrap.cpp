@@ -373,16 +373,15 @@ int RunFpTrapCommand(CommandContext& context) {
         Case c("LoadLibrary");
         return context.Plugin();
     }();
-    const PluginCalls callTable(plugin);
-    const PluginCalls* calls = &callTable;
+    const PluginCalls calls(plugin);
     {
         Case c("GetCatalogInfo");
         CatalogInfo info = {};
-        calls->getCatalogInfo(&info);
+        calls.getCatalogInfo(&info);
     }
     {
         Case c("InitCatalog");
-        if (!calls->initCatalog()) throw std::runtime_error("the catalogue did not load");
+        if (!calls.initCatalog()) throw std::runtime_error("the catalogue did not load");
     }
 
     const ScopedDc dc(CreateCompatibleDC(nullptr));  // the host draws nowhere
@@ -393,24 +392,24 @@ int RunFpTrapCommand(CommandContext& context) {
         g_projection = &answer;
         const std::string label = std::string("projection=") + answer.name;
         params.chartMjd = chartMjd;
-        DriveChartDate(*calls, dc.Get(), label + " date=chart");
+        DriveChartDate(calls, dc.Get(), label + " date=chart");
         for (const NamedDouble& date : kHostileDoubles) {
             params.chartMjd = date.value;
-            DriveChartDate(*calls, dc.Get(), label + " date=" + date.name);
+            DriveChartDate(calls, dc.Get(), label + " date=" + date.name);
         }
         params.chartMjd = chartMjd;
         {
             Case c("Calculate " + label + " date=chart");
-            calls->calculate(RecordRun);
+            calls.calculate(RecordRun);
         }
-        for (const Window& window : windows) DriveDetailWindow(*calls, dc.Get(), window, label);
+        for (const Window& window : windows) DriveDetailWindow(calls, dc.Get(), window, label);
     }
     g_projection = nullptr;
 
-    DriveDialogs(*calls, plugin);
+    DriveDialogs(calls, plugin);
     {
         Case c("FreeCatalog");
-        calls->freeCatalog();
+        calls.freeCatalog();
     }
     TheChartHost().projectionAnswer = nullptr;
 

@@ -13,6 +13,8 @@ word and MXCSR are still the host's, and inside every call back into the host
 whether the host's own setting was in force.
 """
 
+import struct
+
 import harness
 
 # Names of the calls the run must have made, each at least once.
@@ -46,15 +48,17 @@ class FpTrapTest(harness.HostTestCase):
         self.assertEqual(int(run.field("fp-cases")), len(cases))
         self.assertEqual(run.fields("fp-mismatch"), [], run.describe()[-4000:])
         self.assertEqual(run.field("fp-mismatches"), b"0")
-        self.assertEqual(run.fields("fp-host-mismatch")[:5], [])
-        self.assertEqual(run.field("fp-host-mismatches"), b"0")
+        self.assertEqual(run.field("fp-host-mismatches"), b"0",
+                         b"\n".join(run.fields("fp-host-mismatch")[:10]).decode())
         self.assertGreater(int(run.field("fp-host-checks")), 1000)
 
-        # The search found alpha Andromedae (star 7 of the catalogue?) and
-        # wrote a result; its doubles are finite.
+        # Find with the dialog as it opens (Bayer alpha, any index, the first
+        # constellation of the list) wrote a whole result.
         self.assertEqual(run.field("fp-search-found"), b"yes")
-        result = run.hex_field("fp-search-result")
-        self.assertEqual(result[:6], b"BSC5P\0")
+        code, index, ra, dec = struct.unpack("<6sidd", run.hex_field("fp-search-result"))
+        self.assertEqual(code, b"BSC5P\0")
+        self.assertGreater(index, 0)
+        self.assertTrue(0 <= ra < 360 and -90 <= dec <= 90, (ra, dec))
 
 
 if __name__ == "__main__":

@@ -156,6 +156,7 @@ TEST(SyntheticCatalogue, CommandLine) {
     TemporaryFolder folder;
     struct Case { std::vector<std::string> arguments; int status; };
     const Case cases[] = {
+        {{"--help"}, 0},
         {{}, 2},
         {{"--stars"}, 2},
         {{"--stars", "12x"}, 2},

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "astro/JulianDate.h"
 #include "host/ChartProjection.h"
 #include "host/HostOptions.h"
 
@@ -116,17 +117,6 @@ void RegionValue(const std::string& option, const std::string& text, ChartOption
     throw UsageError("unknown region " + text);
 }
 
-// Days from the civil calendar (proleptic Gregorian) to the Julian day
-// number at noon of that date.
-int64_t JulianDayNumber(int year, int month, int day) {
-    const int a = (14 - month) / 12;
-    const int64_t y = int64_t(year) + 4800 - a;
-    const int m = month + 12 * a - 3;
-    return day + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045;
-}
-
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
 }  // namespace
 
 bool ParseChartOption(const std::string& option, const std::function<std::string()>& nextValue,
@@ -199,12 +189,8 @@ double ModifiedJulianDate(const std::string& isoDate) {
     if (isoDate.size() != 10 || isoDate[4] != '-' || isoDate[7] != '-' ||
         std::sscanf(isoDate.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &extra) != 3)
         throw UsageError("a date is YYYY-MM-DD, not " + isoDate);
-    static const int kDaysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12 || day < 1 ||
-        day > kDaysInMonth[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0))
-        throw UsageError("no such date: " + isoDate);
-    // The Julian day number counts from noon; the MJD from the midnight after.
-    return double(JulianDayNumber(year, month, day) - 2400001);
+    if (!astro::IsCalendarDate(year, month, day)) throw UsageError("no such date: " + isoDate);
+    return double(astro::MjdForCalendarDate({year, month, day}));
 }
 
 std::string TodayIsoDate() {

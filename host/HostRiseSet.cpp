@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "astro/JulianDate.h"
 #include "host/HostContext.h"
 #include "host/HostOutput.h"
 #include "host/RiseSetDialog.h"
@@ -91,29 +92,29 @@ BSC_HOST_API void BSC_STDCALL ShowRiseSettDialog(double altitudeDegrees, double 
     // The chart's calendar day in the observer's zone.
     const RiseSetDialogSetup& setup = dialog.setup;
     const double dateMjd = std::floor(TheHostContext().commonParams.chartMjd);
-    int32_t year = 0, month = 0, day = 0;
-    DateForMjd(dateMjd, &year, &month, &day);
+    const astro::CalendarDate day = astro::CalendarDateForMjd(dateMjd);
     char date[16];
-    std::snprintf(date, sizeof date, "%04d-%02d-%02d", int(year), int(month), int(day));
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", int(day.year), int(day.month),
+                  int(day.day));
     PrintField("date", date);
     PrintField("latitude", Number(setup.observer.latitudeDegrees));
     PrintField("longitude", Number(setup.observer.longitudeEastDegrees));
     PrintField("utc-offset", Number(setup.utcOffsetHours));
 
-    const RiseSetTimes times =
-        ComputeRiseSetTimes(dateMjd - setup.utcOffsetHours / 24.0, setup.observer, raDegrees,
-                            decDegrees, altitudeDegrees);
+    const astro::RiseSetTimes times =
+        astro::ComputeRiseSetTimes(dateMjd - setup.utcOffsetHours / 24.0, setup.observer,
+                                   {raDegrees, decDegrees}, altitudeDegrees);
     PrintTime("transit", times.transitHours);
     switch (times.kind) {
-    case RiseSetKind::RisesAndSets:
+    case astro::RiseSetKind::RisesAndSets:
         PrintField("rise-set", "rises and sets");
         PrintTime("rise", times.riseHours);
         PrintTime("set", times.setHours);
         break;
-    case RiseSetKind::AlwaysAbove:
+    case astro::RiseSetKind::AlwaysAbove:
         PrintField("rise-set", "always above");
         break;
-    case RiseSetKind::NeverRises:
+    case astro::RiseSetKind::NeverRises:
         PrintField("rise-set", "never rises");
         break;
     }

@@ -4,11 +4,11 @@
 // observer on the chart's date and prints them.
 #include <cstdint>
 
-#include "host/RiseSetTimes.h"
+#include "astro/RiseSetTimes.h"
 #include "plugin/HostServices.h"
 
 struct RiseSetDialogSetup {
-    Observer observer;            // default: Greenwich
+    astro::Observer observer;     // default: Greenwich
     double utcOffsetHours = 0.0;  // the times are those of this zone's calendar day
     bool quiet = false;  // soak runs: ask the callback, print and compute nothing
 };

@@ -15,6 +15,7 @@ from catalog_data import CatalogStar, star_count, star_index
 SIRIUS, BETELGEUSE, CANOPUS, POLARIS = 2491, 2061, 2326, 424
 MJD_EPOCH = datetime.date(1858, 11, 17)
 MINUTE_HOURS = 1 / 60
+SECOND_HOURS = 1 / 3600
 
 
 def mjd(iso_date):
@@ -27,23 +28,42 @@ def epoch_years(iso_date):
 
 
 class Sky:
-    """Altitude of a fixed star over a day, worked out differently from the
-    host: sidereal time from the U.S. Naval Observatory's approximate formula
-    GMST = 18.697374558 + 24.06570982441908 D hours (D days from J2000.0,
-    good to 0.1 s a century; aa.usno.navy.mil "Computing Greenwich Apparent
-    Sidereal Time"), and the events found by bisection on the altitude
-    itself rather than from the hour-angle formula."""
+    """Altitude of a star over a day, worked out differently from the host:
+    the IAU 1976 precession (J. H. Lieske's angles zeta, z, theta, as
+    J. Meeus, Astronomical Algorithms, 21.4, gives them; the host uses the
+    IAU 2006 model, 0.3" a century apart), sidereal time from the U.S. Naval
+    Observatory's approximate formula GMST = 18.697374558 +
+    24.06570982441908 D hours (D days from J2000.0, good to 0.1 s a century;
+    aa.usno.navy.mil "Computing Greenwich Apparent Sidereal Time"), and the
+    events found by bisection on the altitude itself rather than from the
+    hour-angle formula. Mean place of date, no nutation or aberration, as
+    the host."""
 
     def __init__(self, ra_deg, dec_deg, latitude, longitude_east):
         self.ra, self.dec = ra_deg, dec_deg
         self.lat, self.lon = latitude, longitude_east
 
+    def place_of_date_deg(self, jd):
+        t = (jd - 2451545.0) / 36525
+        zeta = math.radians((2306.2181 * t + 0.30188 * t ** 2 + 0.017998 * t ** 3) / 3600)
+        z = math.radians((2306.2181 * t + 1.09468 * t ** 2 + 0.018203 * t ** 3) / 3600)
+        theta = math.radians((2004.3109 * t - 0.42665 * t ** 2 - 0.041833 * t ** 3) / 3600)
+        ra, dec = math.radians(self.ra), math.radians(self.dec)
+        a = math.cos(dec) * math.sin(ra + zeta)
+        b = (math.cos(theta) * math.cos(dec) * math.cos(ra + zeta)
+             - math.sin(theta) * math.sin(dec))
+        c = (math.sin(theta) * math.cos(dec) * math.cos(ra + zeta)
+             + math.cos(theta) * math.sin(dec))
+        return math.degrees(math.atan2(a, b) + z), math.degrees(math.asin(c))
+
     def hour_angle_deg(self, jd):
         gmst_hours = 18.697374558 + 24.06570982441908 * (jd - 2451545.0)
-        return ((gmst_hours * 15 + self.lon - self.ra + 180) % 360) - 180
+        ra, _ = self.place_of_date_deg(jd)
+        return ((gmst_hours * 15 + self.lon - ra + 180) % 360) - 180
 
     def altitude_deg(self, jd):
-        lat, dec = math.radians(self.lat), math.radians(self.dec)
+        _, dec_deg = self.place_of_date_deg(jd)
+        lat, dec = math.radians(self.lat), math.radians(dec_deg)
         h = math.radians(self.hour_angle_deg(jd))
         return math.degrees(math.asin(math.sin(lat) * math.sin(dec)
                                       + math.cos(lat) * math.cos(dec) * math.cos(h)))
@@ -130,52 +150,63 @@ class RiseSetTest(harness.HostTestCase):
 
     def test_times_agree_with_an_independent_computation(self):
         # (star, latitude, east longitude, date, UTC offset): Greenwich; Moscow
-        # in its own zone; Sydney, south of the equator.
+        # in its own zone; Sydney, south of the equator; then dates far from
+        # J2000, where precession moves the times by minutes.
         cases = [
             (SIRIUS, 51.4769, 0.0, "2000-02-15", 0),
             (BETELGEUSE, 55.7558, 37.6173, "2000-03-01", 3),
             (CANOPUS, -33.8688, 151.2093, "2000-01-20", 10),
+            (BETELGEUSE, 51.4769, 0.0, "2026-12-22", 0),
+            (SIRIUS, -33.8688, 151.2093, "2100-06-01", 10),
+            (CANOPUS, -0.1807, -78.4678, "1900-03-15", -5),
         ]
         for hr, latitude, longitude, date, offset in cases:
             with self.subTest(hr=hr, date=date):
                 run = self.riseset(hr, "--date", date, "--latitude", str(latitude),
                                    "--longitude", str(longitude), "--utc-offset", str(offset))
                 self.assertEqual(run.field("rise-set"), b"rises and sets")
-                star = CatalogStar(hr)
-                sky = Sky(star.ra_degrees, star.dec_degrees_value, latitude, longitude)
+                # The place the plug-in handed over: J2000, moved by proper motion.
+                sky = Sky(float(run.field("ra")), float(run.field("dec")), latitude, longitude)
                 local_midnight_jd = mjd(date) + 2400000.5 - offset / 24
                 rise, transit, set_ = sky.times(local_midnight_jd, -34 / 60)
                 for label, expected in (("rise", rise), ("transit", transit), ("set", set_)):
                     self.assertEqual(len(expected), 1, (label, expected))
                     hours = float(run.field(label + "-hours"))
-                    self.assertAlmostEqual(hours, expected[0], delta=2 * MINUTE_HOURS,
+                    self.assertAlmostEqual(hours, expected[0], delta=5 * SECOND_HOURS,
                                            msg=label)
+                    # Shown to the minute, rounded.
                     shown = clock_hours(run.field(label))
-                    self.assertAlmostEqual(shown, expected[0], delta=2 * MINUTE_HOURS,
-                                           msg=label)
+                    self.assertAlmostEqual(shown, expected[0],
+                                           delta=MINUTE_HOURS / 2 + 5 * SECOND_HOURS, msg=label)
 
     def test_times_match_the_almanac(self):
         # Almanac times, UT for Greenwich and Moscow time (UT+3) for Moscow,
         # at -34' altitude: Sirius culminates at Greenwich near local midnight
         # on 1 January and about four minutes earlier each day after, so near
         # 21:04 on 15 February; the figures were taken from the altitude
-        # search above and are kept here as plain numbers.
+        # search above and are kept here as plain numbers. Betelgeuse in 2026
+        # from the IAU's SOFA routines (ERFA's eraAtco13, with aberration and
+        # nutation, -34' for the refraction): 17:10:13.9, 23:50:28.7 and
+        # 06:34:39.4; the host's mean place of date is 1 to 2 s earlier.
         almanac = [
             (SIRIUS, "51.4769", "0", "2000-02-15", "0",
-             {"rise": "16:30", "transit": "21:04", "set": "01:43"}),
+             {"rise": "16:30", "transit": "21:04", "set": "01:43"}, {}),
             (BETELGEUSE, "55.7558", "37.6173", "2000-03-01", "3",
-             {"rise": "12:58", "transit": "19:46", "set": "02:37"}),
+             {"rise": "12:58", "transit": "19:46", "set": "02:37"}, {}),
+            (BETELGEUSE, "51.4769", "0", "2026-12-22", "0",
+             {"rise": "17:10", "transit": "23:50", "set": "06:35"},
+             {"rise": 17 + 10 / 60 + 13.9 / 3600, "transit": 23 + 50 / 60 + 28.7 / 3600,
+              "set": 6 + 34 / 60 + 39.4 / 3600}),
         ]
-        for hr, latitude, longitude, date, offset, times in almanac:
+        for hr, latitude, longitude, date, offset, times, seconds in almanac:
             with self.subTest(hr=hr, date=date):
                 run = self.riseset(hr, "--date", date, "--latitude", latitude,
                                    "--longitude", longitude, "--utc-offset", offset)
                 for label, text in times.items():
-                    expected = clock_hours(text.encode())
-                    shown = clock_hours(run.field(label))
-                    # Within two minutes, across midnight too.
-                    difference = (shown - expected + 12) % 24 - 12
-                    self.assertLessEqual(abs(difference), 2 * MINUTE_HOURS, (label, run.field(label)))
+                    self.assertEqual(run.field(label), text.encode(), label)
+                for label, hours in seconds.items():
+                    self.assertAlmostEqual(float(run.field(label + "-hours")), hours,
+                                           delta=5 * SECOND_HOURS, msg=label)
 
     def test_circumpolar_and_never_rising(self):
         cases = [(POLARIS, "51.4769", b"always above"), (CANOPUS, "51.4769", b"never rises"),

@@ -25,10 +25,12 @@ int RunRiseSetCommand(CommandContext& context, const StarChoice& star) {
     CalculateForCommand(context);
     const int32_t index = FindStarIndex(context, star);
     advancedInfo(index, 0);
-    PrintField("dialog-openings", std::to_string(RiseSetDialogOpenings()));
-    if (context.program == HostProgram::User && RiseSetDialogOpenings() == 0)
+    if (context.program == HostProgram::Check) {
+        PrintField("dialog-openings", std::to_string(RiseSetDialogOpenings()));
+    } else if (RiseSetDialogOpenings() == 0) {
         throw std::runtime_error("the plug-in opened no rising/setting dialog for star " +
                                  std::to_string(index));
+    }
     return 0;
 }
 

@@ -77,7 +77,8 @@ class StarChoiceTest(UserHostTestCase):
         by_name = self.run_ok("riseset", "Betelgeuse", "--date", "2026-12-22")
         by_hr = self.run_ok("--date", "2026-12-22", "riseset", "--hr", str(BETELGEUSE_HR))
         self.assertEqual(by_name.stdout, by_hr.stdout)
-        self.assertEqual(by_name.field("dialog-openings"), b"1")
+        self.assertEqual(by_name.field("rise-set"), b"rises and sets")
+        self.assertEqual(by_name.fields("dialog-openings"), [])  # the test driver's count
 
     def test_a_star_not_in_the_catalogue_is_an_error(self):
         # (arguments, what the message must name)

@@ -1,45 +1,33 @@
-// InitCatalog on the real data files, beside a plain read of both files in the
-// same run. The files come from BSC5P_DATA_DIR (default: dist/ of the checkout
-// run from, or the current directory); make them with bscdata first.
+// InitCatalog on the real data files against what a load cannot avoid, in one
+// run:
+//   W  InitCatalog again and again, as a host that opens and closes the
+//      catalogue does (FreeCatalog between, not timed);
+//   F  the file work of a load alone (LoadWork.h): 200-record blocks of
+//      STARSA.DAT, STARSB.DAT mapped, one B-V read per star;
+//   P  a plain read of both files into buffers kept between reads.
+// `Rounds` runs the three in turn, W F P W F P ..., and reports the medians
+// and the ratios W/F and W/P, median of the round-by-round ratios: the
+// machine's drift cancels out. The first load of a process, on memory fresh
+// from the system, is FirstLoadDriver's to measure.
+//
+// The files come from BSC5P_DATA_DIR (default: the current folder); make them
+// with bscdata first.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-#include "FakeHost.h"
+#include "LoadWork.h"
+#include "NoOpHost.h"
 #include "catalog/CatalogLifecycle.h"
-#include "plugin/HostVocabulary.h"
 #include "plugin/Plugin.h"
-
 
 namespace {
 
-// Reads a whole file the plainest way: open, read in 64 KiB blocks, close.
-size_t PlainRead(const char* name) {
-    static std::vector<char> buffer(1 << 16);
-    const int fd = open(name, O_RDONLY);
-    if (fd < 0) return 0;
-    size_t total = 0;
-    ssize_t n;
-    while ((n = read(fd, buffer.data(), buffer.size())) > 0) total += size_t(n);
-    close(fd);
-    return total;
-}
-
-double PlainReadSeconds() {
-    double best = 1e9;
-    for (int i = 0; i < 50; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(PlainRead(kStarsAFileName) + PlainRead(kStarsBFileName));
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        if (took.count() < best) best = took.count();
-    }
-    return best;
-}
+using Clock = std::chrono::steady_clock;
 
 bool EnterDataFolder() {
     const char* folder = std::getenv("BSC5P_DATA_DIR");
@@ -47,30 +35,84 @@ bool EnterDataFolder() {
     return access(kStarsAFileName, R_OK) == 0 && access(kStarsBFileName, R_OK) == 0;
 }
 
-void BM_PlainReadOfBothFiles(benchmark::State& state) {
-    if (!EnterDataFolder()) return state.SkipWithError("no STARSA.DAT/STARSB.DAT: set BSC5P_DATA_DIR");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(PlainRead(kStarsAFileName) + PlainRead(kStarsBFileName));
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
 }
-BENCHMARK(BM_PlainReadOfBothFiles)->Unit(benchmark::kMicrosecond);
+
+// Times InitCatalog alone; the FreeCatalog after it, as the host makes it,
+// is not counted. False when the load failed.
+bool TimedLoad(Plugin& plugin, double& seconds) {
+    const Clock::time_point start = Clock::now();
+    const bool loaded = InitCatalog(plugin);
+    seconds = SecondsSince(start);
+    FreeCatalog(plugin);
+    return loaded;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
+}
 
 void BM_InitCatalog(benchmark::State& state) {
     if (!EnterDataFolder()) return state.SkipWithError("no STARSA.DAT/STARSB.DAT: set BSC5P_DATA_DIR");
-    FakeHost host;
-    host.recordCalls = false;
+    NoOpHost host;
     Plugin plugin(host, PosixPlatformInstance());
-    const double plainSeconds = PlainReadSeconds();
-    double bestSeconds = 1e9;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        if (!InitCatalog(plugin)) return state.SkipWithError("InitCatalog failed");
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        if (took.count() < bestSeconds) bestSeconds = took.count();
+        double seconds = 0;
+        if (!TimedLoad(plugin, seconds)) return state.SkipWithError("InitCatalog failed");
+        state.SetIterationTime(seconds);
     }
-    state.counters["stars"] = plugin.table.count;
-    state.counters["best_ratio_to_plain_read"] = bestSeconds / plainSeconds;
 }
-BENCHMARK(BM_InitCatalog)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InitCatalog)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_FileWorkOfALoad(benchmark::State& state) {
+    if (!EnterDataFolder()) return state.SkipWithError("no STARSA.DAT/STARSB.DAT: set BSC5P_DATA_DIR");
+    for (auto _ : state) benchmark::DoNotOptimize(loadwork::FileWorkOfALoad(PosixPlatformInstance()));
+}
+BENCHMARK(BM_FileWorkOfALoad)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainReadOfBothFiles(benchmark::State& state) {
+    if (!EnterDataFolder()) return state.SkipWithError("no STARSA.DAT/STARSB.DAT: set BSC5P_DATA_DIR");
+    loadwork::PlainReader reader;
+    for (auto _ : state) benchmark::DoNotOptimize(reader.Read());
+}
+BENCHMARK(BM_PlainReadOfBothFiles)->Unit(benchmark::kMicrosecond);
+
+// W, F and P in turn, 200 rounds per repetition.
+void BM_Rounds(benchmark::State& state) {
+    if (!EnterDataFolder()) return state.SkipWithError("no STARSA.DAT/STARSB.DAT: set BSC5P_DATA_DIR");
+    constexpr int kRounds = 200;
+    NoOpHost host;
+    Plugin plugin(host, PosixPlatformInstance());
+    loadwork::PlainReader reader;
+    std::vector<double> load, fileWork, plainRead, loadToFileWork, loadToPlainRead;
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds; ++round) {
+            double w = 0;
+            if (!TimedLoad(plugin, w)) return state.SkipWithError("InitCatalog failed");
+            Clock::time_point start = Clock::now();
+            benchmark::DoNotOptimize(loadwork::FileWorkOfALoad(PosixPlatformInstance()));
+            const double f = SecondsSince(start);
+            start = Clock::now();
+            benchmark::DoNotOptimize(reader.Read());
+            const double p = SecondsSince(start);
+            load.push_back(w);
+            fileWork.push_back(f);
+            plainRead.push_back(p);
+            loadToFileWork.push_back(w / f);
+            loadToPlainRead.push_back(w / p);
+        }
+    }
+    state.counters["W_us"] = Median(load) * 1e6;
+    state.counters["F_us"] = Median(fileWork) * 1e6;
+    state.counters["P_us"] = Median(plainRead) * 1e6;
+    state.counters["W/F"] = Median(loadToFileWork);
+    state.counters["W/P"] = Median(loadToPlainRead);
+    state.counters["F/P"] = Median(fileWork) / Median(plainRead);
+}
+BENCHMARK(BM_Rounds)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

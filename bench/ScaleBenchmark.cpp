@@ -1,16 +1,22 @@
 // How the catalogue's three whole passes grow with its size: the load
-// (InitCatalog through the POSIX platform), a calculation pass with every
-// star shown (a host whose services do nothing) and a designation search that
-// finds nothing. Each should cost the same per star at every size; the
-// per_star counter shows it. Beside the load, the allocation of an empty
-// table of the same size shows what the memory alone costs.
+// (InitCatalog through the POSIX platform, each table in memory fresh from the
+// system, and again in memory reused), the file work of a load alone beside
+// it, a calculation pass with every star shown (a host whose services do
+// nothing) and a designation search that finds nothing. Each should cost the
+// same per star at every size; the per_star counter shows it. Beside the
+// load, the allocation of an empty table of the same size shows what the
+// memory alone costs.
 //
 // The catalogues are synthetic (bscsynth's generator, seed 1) of the sizes in
 // BSC5P_SCALE_SIZES (comma-separated; default 100000,1000000,10000000). They
 // are written into BSC5P_SCALE_DIR/<size>/ and kept there for the next run,
 // or, without that variable, into a temporary folder removed at the end.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <climits>
 
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +30,7 @@
 #include "catalog/CatalogLifecycle.h"
 #include "chart/ChartPass.h"
 #include "dialogs/StarSearch.h"
+#include "LoadWork.h"
 #include "NoOpHost.h"
 #include "plugin/HostVocabulary.h"
 #include "plugin/Plugin.h"
@@ -80,15 +87,53 @@ LoadedCatalogue* Loaded(benchmark::State& state, const std::string& folder, int6
     return current.get();
 }
 
-void Load(benchmark::State& state, std::string folder, int64_t stars) {
-    current.reset();  // room for the new table and the one it replaces
+// Where a table's memory comes from. glibc takes blocks above its mmap
+// threshold straight from the system and gives them back when freed; the
+// threshold starts at 128 KiB and follows the largest block freed, up to
+// 32 MiB. So by default a repeated load of a small catalogue reuses the
+// memory that the last one freed, and a table above 32 MiB is fresh every
+// time. Each regime below holds at every size:
+//   Fresh   a fixed threshold of 128 KiB: every table fresh from the system,
+//           as a host's first load gets it;
+//   Reused  no mmap and no trimming: every table in memory that an earlier
+//           one used.
+enum class Memory { Fresh, Reused };
+
+void UseMemory(Memory memory) {
+    if (memory == Memory::Fresh) {
+        mallopt(M_MMAP_MAX, 65536);
+        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    } else {
+        mallopt(M_MMAP_MAX, 0);
+        mallopt(M_TRIM_THRESHOLD, INT_MAX);
+    }
+}
+
+// InitCatalog as a host makes it, again and again; the FreeCatalog between is
+// not timed.
+void Load(benchmark::State& state, std::string folder, int64_t stars, Memory memory) {
+    current.reset();  // room for the new table
     if (!EnterFolder(state, folder)) return;
+    UseMemory(memory);
     NoOpHost host;
     Plugin plugin(host, PosixPlatformInstance());
     for (auto _ : state) {
-        if (!InitCatalog(plugin)) return state.SkipWithError("InitCatalog failed");
+        const auto start = std::chrono::steady_clock::now();
+        const bool loaded = InitCatalog(plugin);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!loaded || plugin.table.count != stars) return state.SkipWithError("InitCatalog failed");
+        FreeCatalog(plugin);
     }
-    if (plugin.table.count != stars) return state.SkipWithError("wrong star count");
+    UseMemory(Memory::Fresh);
+    TimePerStar(state, stars);
+}
+
+// The file work of a load alone (LoadWork.h): the floor under the load.
+void FileWork(benchmark::State& state, std::string folder, int64_t stars) {
+    current.reset();
+    if (!EnterFolder(state, folder)) return;
+    for (auto _ : state) benchmark::DoNotOptimize(loadwork::FileWorkOfALoad(PosixPlatformInstance()));
     TimePerStar(state, stars);
 }
 
@@ -178,7 +223,15 @@ int main(int argc, char** argv) {
         const fs::path folder = root / std::to_string(stars);
         if (!PrepareCatalogue(folder, stars)) return 1;
         const std::string name = std::to_string(stars);
-        benchmark::RegisterBenchmark(("Load/" + name).c_str(), Load, folder.string(), stars)
+        benchmark::RegisterBenchmark(("LoadFreshMemory/" + name).c_str(), Load, folder.string(),
+                                     stars, Memory::Fresh)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
+        benchmark::RegisterBenchmark(("LoadReusedMemory/" + name).c_str(), Load, folder.string(),
+                                     stars, Memory::Reused)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
+        benchmark::RegisterBenchmark(("FileWork/" + name).c_str(), FileWork, folder.string(), stars)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
         benchmark::RegisterBenchmark(("TableAllocation/" + name).c_str(), TableAllocation, stars)

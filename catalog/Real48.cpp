@@ -20,37 +20,6 @@ double DecodeReal48(const uint8_t bytes[6]) {
     return value;
 }
 
-int32_t RoundedProductOfReal48(const uint8_t bytes[6], uint32_t multiplier) {
-    constexpr int64_t kLimit = 2000000000;
-    const int exponent = bytes[0];
-    if (exponent == 0 || multiplier == 0) return 0;
-    const bool negative = (bytes[5] & 0x80) != 0;
-    // The value is (2^39 + f) × 2^(e - 129 - 39); with the multiplier the
-    // integer part below stays under 2^52.
-    const uint64_t fraction = (uint64_t(bytes[5] & 0x7F) << 32) | (uint64_t(bytes[4]) << 24) |
-                              (uint64_t(bytes[3]) << 16) | (uint64_t(bytes[2]) << 8) |
-                              uint64_t(bytes[1]);
-    const uint64_t product = ((uint64_t(1) << 39) | fraction) * (multiplier > 4096 ? 4096 : multiplier);
-    const int shift = exponent - 168;
-    int64_t magnitude;
-    if (shift >= 0) {
-        // Far beyond the limit once shifted by more than 10.
-        magnitude = shift > 10 ? kLimit : int64_t(product << shift);
-    } else if (shift < -53) {
-        magnitude = 0;  // below one half
-    } else {
-        const int right = -shift;
-        const uint64_t whole = product >> right;
-        const uint64_t rest = product & ((uint64_t(1) << right) - 1);
-        const uint64_t half = uint64_t(1) << (right - 1);
-        // Without branches: above one half, or exactly one half of an odd.
-        const uint64_t up = uint64_t(rest > half) | (uint64_t(rest == half) & (whole & 1));
-        magnitude = int64_t(whole + up);
-    }
-    if (magnitude > kLimit) magnitude = kLimit;
-    return int32_t(negative ? -magnitude : magnitude);
-}
-
 Real48 EncodeReal48(double value) {
     Real48 bytes{};
     if (value == 0.0 || !std::isfinite(value)) return bytes;

@@ -12,8 +12,34 @@ inline double DecodeReal48(const Real48& bytes) { return DecodeReal48(bytes.data
 // value × multiplier (at most 4096) rounded to the nearest integer, halves to
 // the even neighbour, computed exactly in integers and held to ±2,000,000,000.
 // The loader turns degrees into arc seconds with it: exact like the product
-// of doubles, and much cheaper than rounding doubles on a 32-bit x87.
-int32_t RoundedProductOfReal48(const uint8_t bytes[6], uint32_t multiplier);
+// of doubles, much cheaper than rounding doubles on a 32-bit x87, and inline
+// so that the load's loop makes no call per real.
+inline int32_t RoundedProductOfReal48(const uint8_t bytes[6], uint32_t multiplier) {
+    constexpr uint64_t kLimit = 2000000000;
+    const int exponent = bytes[0];
+    // The value is mantissa × 2^(e - 168), the mantissa (2^39 + f) of 40 bits;
+    // times a multiplier of at most 2^12 it stays below 2^52.
+    const uint64_t mantissa = (uint64_t(1) << 39) | (uint64_t(bytes[5] & 0x7F) << 32) |
+                              (uint64_t(bytes[4]) << 24) | (uint64_t(bytes[3]) << 16) |
+                              (uint64_t(bytes[2]) << 8) | uint64_t(bytes[1]);
+    const uint64_t product = mantissa * (multiplier > 4096 ? 4096 : multiplier);
+    const int right = 168 - exponent;  // the product's bits below the unit
+    uint64_t magnitude;
+    if (right > 63) {
+        magnitude = 0;  // zero (exponent 0), or far below one half
+    } else if (right <= 0) {
+        // A whole number already; far beyond the limit once shifted by more than 10.
+        magnitude = right < -10 ? kLimit : product << -right;
+    } else {
+        // Just under one half added, and one more when the whole part is odd:
+        // a carry into the unit exactly when the rest rounds up, halves to even.
+        const uint64_t half = uint64_t(1) << (right - 1);
+        magnitude = (product + (half - 1) + ((product >> right) & 1)) >> right;
+    }
+    if (magnitude > kLimit) magnitude = kLimit;
+    const int32_t value = int32_t(magnitude);
+    return (bytes[5] & 0x80) ? -value : value;
+}
 
 // Rounds to 39 fraction bits, halves away from zero; values too small for the
 // format become zero.

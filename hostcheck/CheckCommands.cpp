@@ -47,8 +47,12 @@ const CheckCommand kCheckCommands[] = {
     {"advanced-text", "SIZE", "GetAdvancedInfoStrings with a SIZE-byte buffer", 1, 1,
      RunAdvancedTextCommand, CommandKind::Plain},
     {"timing", "[REPEATS]",
-     "best InitCatalog time against a plain read of both data files (default 20 runs)", 0, 1,
-     RunTimingCommand, CommandKind::Plain},
+     "InitCatalog against its file work and a plain read of both data files (default 20"
+     " rounds)",
+     0, 1, RunTimingCommand, CommandKind::Plain},
+    {"timing-first", "load|read|filework",
+     "time one first InitCatalog, plain read into new memory, or file work in this process", 1,
+     1, RunFirstTimingCommand, CommandKind::Plain},
     {"search", "[SIZE [DIALOGS [QUERY_FILE]]]",
      "open the star search dialog DIALOGS times (default 1) with a SIZE-byte buffer (default"
      " 26), print each star found",

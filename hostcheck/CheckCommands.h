@@ -23,6 +23,7 @@ int RunObjectCommand(CommandContext& context);
 int RunDescribeBytesCommand(CommandContext& context);
 int RunAdvancedTextCommand(CommandContext& context);
 int RunTimingCommand(CommandContext& context);
+int RunFirstTimingCommand(CommandContext& context);
 int RunSearchCommand(CommandContext& context);
 int RunSearchCaptionCommand(CommandContext& context);
 int RunMisuseCommand(CommandContext& context);

@@ -1,13 +1,34 @@
-// timing: how long InitCatalog takes on the data files of the current folder,
-// against a plain read of the same two files in the same run. The best of
-// REPEATS runs of each, so a slow first touch of the files counts for neither.
+// timing: InitCatalog on the data files of the current folder against what a
+// load cannot avoid, in one process, round by round:
+//   W  InitCatalog (the FreeCatalog after it is not counted);
+//   F  the file work of a load alone, with the same calls the plug-in makes:
+//      STARSA.DAT read in blocks of 200 records, STARSB.DAT mapped, one B-V
+//      read per star from the view, everything closed again;
+//   P  a plain read of both files, each with one ReadFile, into buffers kept
+//      from round to round;
+//   S  the host's own part of InitCatalog: the setting it reads first.
+// Each round runs W F P S in turn; the medians and the ratios of each round,
+// median and best, cancel the machine's drift.
+//
+// timing-first: one of them in this process, which has done nothing else, so
+// that its memory comes fresh from the system, as a host's first load does:
+//   load  the first InitCatalog;
+//   read  a plain read of both files into new buffers;
+//   filework  F above.
+// It prints the time and what the operation added to the process's memory.
 #include <windows.h>
+
+#define PSAPI_VERSION 2
+#include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "catalog/DataFileRecords.h"
 #include "hostcheck/CheckCommands.h"
 #include "host/HostContext.h"
 #include "host/HostOutput.h"
@@ -19,6 +40,7 @@
 namespace {
 
 constexpr int32_t kDefaultRepeats = 20;
+constexpr DWORD kRecordsPerBlock = 200;
 
 class Stopwatch {
 public:
@@ -37,22 +59,114 @@ private:
     LARGE_INTEGER start_;
 };
 
-// The whole file into `bytes` with CreateFile and one ReadFile.
-void ReadWholeFile(const char* name, std::vector<char>& bytes) {
-    const KernelHandle file(CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+KernelHandle OpenForReading(const char* name) {
+    KernelHandle file(CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.Valid()) throw std::runtime_error(std::string("cannot open ") + name);
-    const DWORD size = GetFileSize(file.Get(), nullptr);
-    bytes.resize(size);
-    DWORD read = 0;
-    const BOOL ok = ReadFile(file.Get(), bytes.data(), size, &read, nullptr);
-    if (!ok || read != size) throw std::runtime_error(std::string("cannot read ") + name);
+    return file;
 }
 
-std::string Microseconds(double value) {
+// The file with one ReadFile into the buffer that `place` gives for its size.
+template <class Place>
+void ReadWholeFileInto(const char* name, Place place) {
+    KernelHandle file = OpenForReading(name);
+    const DWORD size = GetFileSize(file.Get(), nullptr);
+    char* buffer = place(size);
+    DWORD read = 0;
+    if (!ReadFile(file.Get(), buffer, size, &read, nullptr) || read != size)
+        throw std::runtime_error(std::string("cannot read ") + name);
+}
+
+// The whole file into `bytes`, which keeps its memory from call to call.
+void ReadWholeFile(const char* name, std::vector<char>& bytes) {
+    ReadWholeFileInto(name, [&bytes](DWORD size) {
+        bytes.resize(size);
+        return bytes.data();
+    });
+}
+
+// Both files into buffers new to this call (not zeroed: the read writes them).
+size_t ReadIntoNewMemory() {
+    std::unique_ptr<char[]> starsA, starsB;
+    size_t total = 0;
+    ReadWholeFileInto(kStarsAFileName, [&](DWORD size) {
+        total += size;
+        starsA.reset(new char[size]);
+        return starsA.get();
+    });
+    ReadWholeFileInto(kStarsBFileName, [&](DWORD size) {
+        total += size;
+        starsB.reset(new char[size]);
+        return starsB.get();
+    });
+    return total;
+}
+
+// The B-V at `offset` in the mapped STARSB.DAT, bounds checked as the load
+// checks it; -1000 outside the file.
+int32_t ColourIndexAt(const uint8_t* data, size_t size, int32_t offset) {
+    if (offset < 0 || size_t(offset) + sizeof(StarsBHead) > size) return kNoColourIndex;
+    const uint8_t spectrumLength = data[size_t(offset) + offsetof(StarsBHead, spectrumLength)];
+    const size_t field = size_t(offset) + sizeof(StarsBHead) + spectrumLength + 2;
+    if (field + 2 > size) return kNoColourIndex;
+    int16_t colourIndex;
+    std::memcpy(&colourIndex, data + field, sizeof colourIndex);
+    return colourIndex;
+}
+
+// The file work of a load alone; returns the sum of the B-V values read.
+int64_t FileWorkOfALoad() {
+    KernelHandle starsA = OpenForReading(kStarsAFileName);
+    KernelHandle starsB = OpenForReading(kStarsBFileName);
+    const DWORD sizeB = GetFileSize(starsB.Get(), nullptr);
+    KernelHandle mapping(CreateFileMappingA(starsB.Get(), nullptr, PAGE_READONLY, 0, 0, nullptr));
+    if (!mapping.Valid()) throw std::runtime_error("cannot map STARSB.DAT");
+    MappedView view(MapViewOfFile(mapping.Get(), FILE_MAP_READ, 0, 0, 0));
+    if (!view.Get()) throw std::runtime_error("cannot view STARSB.DAT");
+    const uint8_t* data = static_cast<const uint8_t*>(view.Get());
+    StarsARecord block[kRecordsPerBlock];
+    int64_t sum = 0;
+    DWORD read = 0;
+    while (ReadFile(starsA.Get(), block, sizeof block, &read, nullptr) && read >= sizeof(StarsARecord)) {
+        for (DWORD i = 0; i < read / sizeof(StarsARecord); ++i)
+            sum += ColourIndexAt(data, sizeB, block[i].detailOffset);
+    }
+    return sum;
+}
+
+struct MemoryFigures {
+    SIZE_T workingSet = 0;  // pages in memory: what has been touched
+    SIZE_T committed = 0;   // private commit (Wine fills PagefileUsage)
+};
+
+MemoryFigures MeasureMemory() {
+    PROCESS_MEMORY_COUNTERS_EX counters = {};
+    counters.cb = sizeof counters;
+    MemoryFigures figures;
+    if (GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+                             sizeof counters)) {
+        figures.workingSet = counters.WorkingSetSize;
+        figures.committed = counters.PrivateUsage > 0 ? counters.PrivateUsage : counters.PagefileUsage;
+    }
+    return figures;
+}
+
+std::string Fixed(double value, const char* format = "%.1f") {
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
+    std::snprintf(text, sizeof text, format, value);
     return text;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double Best(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
+
+std::string Signed(SIZE_T after, SIZE_T before) {
+    return std::to_string(int64_t(after) - int64_t(before));
 }
 
 }  // namespace
@@ -64,36 +178,72 @@ int RunTimingCommand(CommandContext& context) {
     auto initCatalog = context.Plugin().Export<InitCatalogFn>("InitCatalog");
     auto freeCatalog = context.Plugin().Export<FreeCatalogFn>("FreeCatalog");
 
-    double bestInit = 1e300, bestRead = 1e300, bestSetting = 1e300;
+    std::vector<double> init, fileWork, read, setting, initToFileWork, initToRead;
     std::vector<char> starsA, starsB;
     for (int32_t i = 0; i < repeats; ++i) {
-        const Stopwatch init;
+        const Stopwatch initWatch;
         const bool loaded = initCatalog();
-        const double initMicroseconds = init.ElapsedMicroseconds();
+        init.push_back(initWatch.ElapsedMicroseconds());
         freeCatalog();
         if (!loaded) {
             PrintField("init", "0");
             return 3;
         }
-        const Stopwatch read;
+        const Stopwatch fileWorkWatch;
+        volatile int64_t sum = FileWorkOfALoad();
+        (void)sum;
+        fileWork.push_back(fileWorkWatch.ElapsedMicroseconds());
+        const Stopwatch readWatch;
         ReadWholeFile(kStarsAFileName, starsA);
         ReadWholeFile(kStarsBFileName, starsB);
-        const double readMicroseconds = read.ElapsedMicroseconds();
-        // The host's part of InitCatalog: the setting it reads first.
-        const Stopwatch setting;
+        read.push_back(readWatch.ElapsedMicroseconds());
+        const Stopwatch settingWatch;
         char value[6] = {};
         RestoreIniString(kStarColoursSection, kStarColoursKey, "1", value, 5);
-        bestSetting = std::min(bestSetting, setting.ElapsedMicroseconds());
-        bestInit = std::min(bestInit, initMicroseconds);
-        bestRead = std::min(bestRead, readMicroseconds);
+        setting.push_back(settingWatch.ElapsedMicroseconds());
+        initToFileWork.push_back(init.back() / fileWork.back());
+        initToRead.push_back(init.back() / read.back());
     }
     PrintField("repeats", std::to_string(repeats));
     PrintField("bytes-read", std::to_string(starsA.size() + starsB.size()));
-    PrintField("init-best-microseconds", Microseconds(bestInit));
-    PrintField("read-best-microseconds", Microseconds(bestRead));
-    PrintField("setting-best-microseconds", Microseconds(bestSetting));
-    char ratio[32];
-    std::snprintf(ratio, sizeof ratio, "%.2f", bestRead > 0 ? bestInit / bestRead : 0.0);
-    PrintField("ratio", ratio);
+    PrintField("init-best-microseconds", Fixed(Best(init)));
+    PrintField("read-best-microseconds", Fixed(Best(read)));
+    PrintField("setting-best-microseconds", Fixed(Best(setting)));
+    PrintField("filework-best-microseconds", Fixed(Best(fileWork)));
+    PrintField("init-median-microseconds", Fixed(Median(init)));
+    PrintField("filework-median-microseconds", Fixed(Median(fileWork)));
+    PrintField("read-median-microseconds", Fixed(Median(read)));
+    PrintField("setting-median-microseconds", Fixed(Median(setting)));
+    PrintField("ratio", Fixed(Best(read) > 0 ? Best(init) / Best(read) : 0.0, "%.2f"));
+    PrintField("init-to-filework-median", Fixed(Median(initToFileWork), "%.2f"));
+    PrintField("init-to-read-median", Fixed(Median(initToRead), "%.2f"));
+    return 0;
+}
+
+int RunFirstTimingCommand(CommandContext& context) {
+    const std::string& what = context.arguments[0];
+    if (what != "load" && what != "read" && what != "filework")
+        throw UsageError("WHAT must be load, read or filework");
+    InitCatalogFn initCatalog = nullptr;
+    if (what == "load") initCatalog = context.Plugin().Export<InitCatalogFn>("InitCatalog");
+    const MemoryFigures before = MeasureMemory();
+    const Stopwatch watch;
+    int64_t result = 0;
+    if (what == "load") {
+        result = initCatalog() ? 1 : -1;
+    } else if (what == "read") {
+        result = int64_t(ReadIntoNewMemory());
+    } else {
+        result = FileWorkOfALoad();
+    }
+    const double microseconds = watch.ElapsedMicroseconds();
+    const MemoryFigures after = MeasureMemory();
+    if (result < 0 && what == "load") {
+        PrintField("init", "0");
+        return 3;
+    }
+    PrintField("microseconds", Fixed(microseconds));
+    PrintField("working-set-added", Signed(after.workingSet, before.workingSet));
+    PrintField("committed-added", Signed(after.committed, before.committed));
     return 0;
 }

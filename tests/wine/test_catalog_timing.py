@@ -29,6 +29,18 @@ class TimingTest(harness.HostTestCase):
         self.assertTrue(low <= ratio <= high,
                         f"ratio {ratio} is not {init} / {read}\n{run.describe()}")
 
+    def test_first_timing_measures_each_kind_once_and_refuses_others(self):
+        self.host.copy_data_files()
+        for what in ("load", "read", "filework"):
+            run = self.run_ok("timing-first", what)
+            self.assertGreater(float(run.field("microseconds")), 0, what)
+            int(run.field("working-set-added"))
+        # A first load keeps its table: the working set grows by it.
+        load = self.run_ok("timing-first", "load")
+        self.assertGreater(int(load.field("working-set-added")), 0)
+        refused = self.run_host("timing-first", "loads")
+        self.assertNotEqual(refused.returncode, 0, refused.describe())
+
 
 if __name__ == "__main__":
     harness.main()

@@ -8,8 +8,8 @@ C/PF and FF/PF pair by pair.
     bench/wine_first_load.py FOLDER [RUNS]
 
 FOLDER holds the test driver (build/windows/hostcheck/Tavorlin.exe), BSC5P.dll,
-STARSA.DAT and STARSB.DAT; WINEPREFIX
-and the rest of Wine's environment come from the caller (see ./run)."""
+STARSA.DAT and STARSB.DAT; WINEPREFIX and the rest of Wine's environment come
+from the caller (see ./run)."""
 
 import os
 import statistics

@@ -19,6 +19,7 @@ int RunRiseSetCommand(CommandContext& context, const StarChoice& star) {
     setup.observer.latitudeDegrees = context.options.latitudeDegrees;
     setup.observer.longitudeEastDegrees = context.options.longitudeEastDegrees;
     setup.utcOffsetHours = context.options.utcOffsetHours;
+    setup.exactValues = context.program == HostProgram::Check;
     SetUpRiseSetDialog(setup);
 
     InitCatalogForCommand(context);

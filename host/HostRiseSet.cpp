@@ -52,9 +52,16 @@ std::string ClockTime(double hours) {
     return text;
 }
 
-void PrintTime(const char* label, double hours) {
+// A number for a person: four decimals.
+std::string Rounded(double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.4f", value);
+    return text;
+}
+
+void PrintTime(const char* label, double hours, bool exactValues) {
     PrintField(label, ClockTime(hours));
-    PrintField((std::string(label) + "-hours").c_str(), Number(hours));
+    if (exactValues) PrintField((std::string(label) + "-hours").c_str(), Number(hours));
 }
 
 }  // namespace
@@ -75,10 +82,14 @@ BSC_HOST_API void BSC_STDCALL ShowRiseSettDialog(double altitudeDegrees, double 
         if (callback) callback(0.0, &raDegrees, &decDegrees);
         return;
     }
-    PrintField("rise-set-dialog", "opened");
-    PrintField("altitude", Number(altitudeDegrees));
-    PrintField("altitude-bits", DoubleBits(altitudeDegrees));
-    PrintField("rise-set-value", Number(riseSetValue));
+    const bool exact = dialog.setup.exactValues;
+    const auto number = exact ? Number : Rounded;
+    if (exact) PrintField("rise-set-dialog", "opened");
+    PrintField("altitude", number(altitudeDegrees));
+    if (exact) {
+        PrintField("altitude-bits", DoubleBits(altitudeDegrees));
+        PrintField("rise-set-value", Number(riseSetValue));
+    }
     if (!callback) {
         PrintField("position", "no callback");
         return;
@@ -86,8 +97,8 @@ BSC_HOST_API void BSC_STDCALL ShowRiseSettDialog(double altitudeDegrees, double 
     // The first 8 bytes of the callback's arguments mean nothing to it.
     double raDegrees = 0.0, decDegrees = 0.0;
     callback(0.0, &raDegrees, &decDegrees);
-    PrintField("ra", Number(raDegrees));
-    PrintField("dec", Number(decDegrees));
+    PrintField("ra", number(raDegrees));
+    PrintField("dec", number(decDegrees));
 
     // The chart's calendar day in the observer's zone.
     const RiseSetDialogSetup& setup = dialog.setup;
@@ -97,19 +108,19 @@ BSC_HOST_API void BSC_STDCALL ShowRiseSettDialog(double altitudeDegrees, double 
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", int(day.year), int(day.month),
                   int(day.day));
     PrintField("date", date);
-    PrintField("latitude", Number(setup.observer.latitudeDegrees));
-    PrintField("longitude", Number(setup.observer.longitudeEastDegrees));
-    PrintField("utc-offset", Number(setup.utcOffsetHours));
+    PrintField("latitude", number(setup.observer.latitudeDegrees));
+    PrintField("longitude", number(setup.observer.longitudeEastDegrees));
+    PrintField("utc-offset", number(setup.utcOffsetHours));
 
     const astro::RiseSetTimes times =
         astro::ComputeRiseSetTimes(dateMjd - setup.utcOffsetHours / 24.0, setup.observer,
                                    {raDegrees, decDegrees}, altitudeDegrees);
-    PrintTime("transit", times.transitHours);
+    PrintTime("transit", times.transitHours, exact);
     switch (times.kind) {
     case astro::RiseSetKind::RisesAndSets:
         PrintField("rise-set", "rises and sets");
-        PrintTime("rise", times.riseHours);
-        PrintTime("set", times.setHours);
+        PrintTime("rise", times.riseHours, exact);
+        PrintTime("set", times.setHours, exact);
         break;
     case astro::RiseSetKind::AlwaysAbove:
         PrintField("rise-set", "always above");

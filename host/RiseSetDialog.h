@@ -11,6 +11,9 @@ struct RiseSetDialogSetup {
     astro::Observer observer;     // default: Greenwich
     double utcOffsetHours = 0.0;  // the times are those of this zone's calendar day
     bool quiet = false;  // soak runs: ask the callback, print and compute nothing
+    // The exact values a test compares (the altitude's bits, the times in
+    // hours to full precision); false for a person: times, date, observer.
+    bool exactValues = true;
 };
 
 // Where and in which zone the next dialogs work; set by the command before

@@ -78,7 +78,10 @@ class StarChoiceTest(UserHostTestCase):
         by_hr = self.run_ok("--date", "2026-12-22", "riseset", "--hr", str(BETELGEUSE_HR))
         self.assertEqual(by_name.stdout, by_hr.stdout)
         self.assertEqual(by_name.field("rise-set"), b"rises and sets")
-        self.assertEqual(by_name.fields("dialog-openings"), [])  # the test driver's count
+        # The test driver's count and exact values are not a person's.
+        for label in ("dialog-openings", "rise-set-dialog", "altitude-bits", "rise-hours"):
+            self.assertEqual(by_name.fields(label), [], label)
+        self.assertEqual(by_name.field("date"), b"2026-12-22")
 
     def test_a_star_not_in_the_catalogue_is_an_error(self):
         # (arguments, what the message must name)

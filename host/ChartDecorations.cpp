@@ -115,6 +115,17 @@ void DrawCompass(HDC dc, HFONT font, const StereographicProjection& projection,
     if (DirectionAt(projection, cx, cy, false, dx, dy)) DrawArm(dc, font, cx, cy, dx, dy, "E");
 }
 
+void DrawPieces(HDC dc, const std::vector<std::vector<PlanePoint>>& pieces) {
+    for (const auto& piece : pieces)
+        for (size_t i = 0; i < piece.size(); ++i) {
+            const int x = int(std::lround(piece[i].xPx)), y = int(std::lround(piece[i].yPx));
+            if (i == 0)
+                MoveToEx(dc, x, y, nullptr);
+            else
+                LineTo(dc, x, y);
+        }
+}
+
 }  // namespace
 
 DecorationFont::DecorationFont(int32_t heightPx)
@@ -153,13 +164,23 @@ void DrawHaloText(HDC dc, HFONT font, const std::string& utf8, int32_t xPx, int3
 void DrawGridLines(HDC dc, const StereographicProjection& projection) {
     const ScopedPen pen(CreatePen(PS_SOLID, 1, kGridColour));
     const ScopedSelection penSelected(dc, pen.Get());
-    for (const auto& piece : GridLinePieces(projection))
-        for (size_t i = 0; i < piece.size(); ++i) {
-            const int x = int(std::lround(piece[i].xPx)), y = int(std::lround(piece[i].yPx));
-            if (i == 0)
-                MoveToEx(dc, x, y, nullptr);
-            else
-                LineTo(dc, x, y);
+    DrawPieces(dc, GridLinePieces(projection));
+}
+
+void DrawBoundaryLines(HDC dc, const StereographicProjection& projection,
+                       const std::vector<std::vector<astro::EquatorialDegrees>>& lines) {
+    // Dotted, so that they do not read as grid lines; one polyline per piece
+    // keeps the dots even along it.
+    const ScopedPen pen(CreatePen(PS_DOT, 1, kBoundaryColour));
+    const ScopedSelection penSelected(dc, pen.Get());
+    SetBkMode(dc, TRANSPARENT);
+    std::vector<POINT> points;
+    for (const auto& line : lines)
+        for (const auto& piece : ProjectedPieces(projection, line)) {
+            points.clear();
+            for (const PlanePoint& p : piece)
+                points.push_back({LONG(std::lround(p.xPx)), LONG(std::lround(p.yPx))});
+            Polyline(dc, points.data(), int(points.size()));
         }
 }
 

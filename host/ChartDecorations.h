@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/Direction.h"
 #include "host/ChartCaption.h"
 #include "host/ChartLegendEntries.h"
 #include "host/ChartProjection.h"
@@ -18,6 +19,7 @@
 
 constexpr COLORREF kSkyBackground = RGB(10, 14, 36);
 constexpr COLORREF kGridColour = RGB(34, 44, 86);
+constexpr COLORREF kBoundaryColour = RGB(120, 96, 60);
 constexpr COLORREF kGridLabelColour = RGB(120, 134, 190);
 constexpr COLORREF kCaptionColour = RGB(170, 180, 210);
 constexpr COLORREF kPanelColour = RGB(4, 6, 18);
@@ -55,6 +57,9 @@ void DrawHaloText(HDC dc, HFONT font, const std::string& utf8, int32_t xPx, int3
                   COLORREF ink);
 
 void DrawGridLines(HDC dc, const StereographicProjection& projection);
+// The constellation borders, J2000 polylines (ConstellationLines.h).
+void DrawBoundaryLines(HDC dc, const StereographicProjection& projection,
+                       const std::vector<std::vector<astro::EquatorialDegrees>>& lines);
 
 struct LegendPanel {
     std::vector<LegendSize> sizes;

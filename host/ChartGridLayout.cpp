@@ -95,6 +95,17 @@ std::string RaLineText(double raDeg, double stepDeg) {
     return text;
 }
 
+std::vector<std::vector<PlanePoint>> ProjectedPieces(const StereographicProjection& projection,
+                                                     const std::vector<astro::EquatorialDegrees>& line) {
+    if (line.size() < 2) return {};
+    const double last = double(line.size() - 1);
+    return SkyLinePieces(projection, int(line.size() - 1), [&](double t, double& ra, double& dec) {
+        const auto& point = line[size_t(std::lround(t * last))];
+        ra = point.raDegrees;
+        dec = point.decDegrees;
+    });
+}
+
 std::vector<std::vector<PlanePoint>> GridLinePieces(const StereographicProjection& projection) {
     std::vector<std::vector<PlanePoint>> all;
     for (const Line& line : GridLines(projection.fieldDeg))

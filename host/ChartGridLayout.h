@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/Direction.h"
 #include "host/ChartProjection.h"
 
 struct PlanePoint {
@@ -25,6 +26,10 @@ double RaStepDeg(double fieldDeg);
 template <typename PointAt>
 std::vector<std::vector<PlanePoint>> SkyLinePieces(const StereographicProjection& projection,
                                                    int samples, PointAt pointAt);
+
+// A polyline of sky positions in pixels, split as SkyLinePieces splits.
+std::vector<std::vector<PlanePoint>> ProjectedPieces(const StereographicProjection& projection,
+                                                     const std::vector<astro::EquatorialDegrees>& line);
 
 // Every line of the grid for the projection's field, as pieces of polyline.
 std::vector<std::vector<PlanePoint>> GridLinePieces(const StereographicProjection& projection);

@@ -49,6 +49,8 @@ const ChartOptionHelp kChartOptionHelp[] = {
     {"--catalogue-hidden", "", "tell the plug-in its catalogue is not shown"},
     {"--one-bit-device", "", "GetDrawDeviceBitDepth answers 1 (a monochrome device)"},
     {"--no-grid", "", "no RA/Dec lines under the stars"},
+    {"--boundaries", "PATH|off", "constellation boundaries (default: constbnd.dat beside the"
+                                 " host, if there)"},
     {"--font-file", "PATH", "a font file for the labels, e.g. a Symbol font (repeatable)"},
     {"--out", "PATH", "PNG file of chart and detail (default chart.png)"},
     {"--list-stars", "", "one line per star drawn: star: INDEX HR X Y SIZE DIAMETER RRGGBB"
@@ -163,6 +165,9 @@ bool ParseChartOption(const std::string& option, const std::function<std::string
         chart.oneBitDevice = true;
     } else if (option == "--no-grid") {
         chart.grid = false;
+    } else if (option == "--boundaries") {
+        chart.boundariesPath = nextValue();
+        if (chart.boundariesPath.empty()) throw UsageError("--boundaries needs a file or off");
     } else if (option == "--font-file") {
         chart.fontFiles.push_back(nextValue());
     } else if (option == "--out") {

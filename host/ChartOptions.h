@@ -28,6 +28,9 @@ struct ChartOptions {
     int starColours = -1;              // -1 leave the setting alone, 0 off, 1 on
     bool oneBitDevice = false;         // GetDrawDeviceBitDepth answers 1
     bool grid = true;                  // faint RA/Dec lines under the stars
+    // The IAU constellation boundaries: empty for constbnd.dat beside the
+    // host when it is there, "off" for none.
+    std::string boundariesPath;
 
     std::vector<std::string> fontFiles;  // registered for this run only
     std::string outPath = "chart.png";

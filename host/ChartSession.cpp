@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -12,6 +14,7 @@
 #include "host/ChartDecorations.h"
 #include "host/ChartHost.h"
 #include "host/ChartLabels.h"
+#include "host/ConstellationLines.h"
 #include "host/DescriptionReading.h"
 #include "host/HostOutput.h"
 #include "plugin/HostExports.h"
@@ -74,6 +77,29 @@ std::string Joined(std::initializer_list<long long> numbers) {
 
 std::string RectText(const PixelRect& rect) {
     return Joined({rect.left, rect.top, rect.right, rect.bottom});
+}
+
+constexpr char kBoundaryFileName[] = "constbnd.dat";
+
+// The boundary file to draw: the one asked for, or the one beside the host
+// if it is there; empty for none.
+std::string BoundaryFilePath(const ChartOptions& chart) {
+    if (chart.boundariesPath == "off") return {};
+    if (!chart.boundariesPath.empty()) return chart.boundariesPath;
+    const std::string besideHost = HostFolder() + kBoundaryFileName;
+    return GetFileAttributesA(besideHost.c_str()) != INVALID_FILE_ATTRIBUTES ? besideHost : "";
+}
+
+std::vector<BoundarySegment> ReadBoundaryFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (!file) throw std::runtime_error("cannot read the constellation boundaries " + path);
+    try {
+        return ParseBoundarySegments(text.str());
+    } catch (const BoundaryFileError& error) {
+        throw std::runtime_error(path + ": " + error.what());
+    }
 }
 
 }  // namespace
@@ -154,7 +180,13 @@ int32_t ChartSession::DrawDetail() {
 }
 
 void ChartSession::DrawUnderlay() {
-    if (chart_.grid) DrawGridLines(canvas_->Dc(), TheChartHost().projection);
+    const StereographicProjection& projection = TheChartHost().projection;
+    if (chart_.grid) DrawGridLines(canvas_->Dc(), projection);
+    const std::string path = BoundaryFilePath(chart_);
+    if (!path.empty()) {
+        DrawBoundaryLines(canvas_->Dc(), projection, BoundaryLinesJ2000(ReadBoundaryFile(path)));
+        boundariesDrawn_ = path;
+    }
 }
 
 void ChartSession::DrawOverlay(const std::string& caption) {
@@ -215,6 +247,7 @@ int32_t ChartSession::StarsInRuns() const {
 void ChartSession::PrintResults() {
     const ChartHost& host = TheChartHost();
     PrintField("caption", overlay_.caption);
+    PrintField("boundaries", boundariesDrawn_.empty() ? "none" : boundariesDrawn_);
     PrintField("stars-shown", std::to_string(StarsInRuns()));
     PrintField("symbols-drawn", std::to_string(host.drawn.size()));
     PrintField("missing-glyphs", std::to_string(host.missingGlyphs));

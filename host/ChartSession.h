@@ -75,6 +75,7 @@ private:
     std::unique_ptr<ChartCanvas> canvas_;
     std::vector<IndexRun> runs_;
     ChartOverlay overlay_;
+    std::string boundariesDrawn_;  // the boundary file drawn, if any
 };
 
 // Colour as "rrggbb" from a Windows RGB value.

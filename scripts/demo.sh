@@ -108,7 +108,7 @@ while [ $# -gt 0 ]; do
 done
 "$check_only" && exit 0
 
-dist_files=(BSC5P.dll Tavorlin.exe IAU-CSN.txt STARSA.DAT STARSB.DAT)
+dist_files=(BSC5P.dll Tavorlin.exe IAU-CSN.txt constbnd.dat STARSA.DAT STARSB.DAT)
 for file in "${dist_files[@]}"; do
     [ -f "$dist/$file" ] || fail "missing $dist/$file (./run demo makes it)"
 done

@@ -571,6 +571,39 @@ class GridAndCaptionTest(ChartTestCase):
             self.assertLess(labels[text][1], 4)
 
 
+BOUNDARY_COLOUR = (120, 96, 60)
+
+
+class BoundaryTest(ChartTestCase):
+    """The IAU boundaries: drawn from constbnd.dat beside the host, or from
+    the file given; the geometry itself is checked by the native suite."""
+
+    def boundary_pixels(self, chart):
+        return sum(chart.rows[y][x] == BOUNDARY_COLOUR
+                   for y in range(chart.height) for x in range(chart.width))
+
+    def test_drawn_from_the_file_beside_the_host(self):
+        self.assertEqual(self.chart().run.field("boundaries"), b"none")
+        self.host.copy_in(harness.shared_data() / "constellations" / "constbnd.dat")
+        chart = self.chart()
+        self.assertTrue(chart.run.field("boundaries").endswith(b"constbnd.dat"))
+        self.assertGreater(self.boundary_pixels(chart), 500)
+        # The stars are drawn over them.
+        self.assertEqual(chart.disc_colour_mismatches(chart.stars.values()), [])
+        off = self.chart("--boundaries", "off")
+        self.assertEqual(off.run.field("boundaries"), b"none")
+        self.assertEqual(self.boundary_pixels(off), 0)
+
+    def test_a_file_that_cannot_be_used_is_an_error(self):
+        self.host.write("broken.dat", b"5.0 +10.0 Ori\n5.5 +10.0 Ori Tau\nfive +11 Ori Tau\n")
+        for path, message in (("missing.dat", b"missing.dat"), ("broken.dat", b"line 3")):
+            with self.subTest(path=path):
+                run = self.run_host("--boundaries", path, "--out", "sky.png", "chart")
+                self.assertNotEqual(run.returncode, 0, run.describe())
+                self.assertIn(message, run.stderr)
+                self.assertFalse(self.host.path("sky.png").exists())
+
+
 class ChartFailureTest(ChartTestCase):
 
     def test_missing_data_files_fail_clearly(self):

@@ -104,7 +104,8 @@ def make_tree(top):
     dist = root / "dist"
     dist.mkdir()
     for path in (build / "BSC5P.dll", build / "host" / "Tavorlin.exe",
-                 harness.star_names_beside_host(), harness.data_dir() / "STARSA.DAT",
+                 harness.star_names_beside_host(), build / "host" / "constbnd.dat",
+                 harness.data_dir() / "STARSA.DAT",
                  harness.data_dir() / "STARSB.DAT"):
         shutil.copy2(path, dist / path.name)
     version = (build / "version.txt").read_text().strip()

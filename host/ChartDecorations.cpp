@@ -91,13 +91,15 @@ void DrawArm(HDC dc, HFONT font, int32_t cx, int32_t cy, double dx, double dy,
     const int32_t tipY = cy + int32_t(std::lround(dy * kCompassArmPx));
     MoveToEx(dc, cx, cy, nullptr);
     LineTo(dc, tipX, tipY);
-    // An arrow head: two short strokes back from the tip.
-    for (double turn : {2.6, -2.6}) {
+    // A filled arrow head at the tip.
+    POINT head[3] = {{tipX, tipY}, {}, {}};
+    for (int side = 0; side < 2; ++side) {
+        const double turn = side == 0 ? 2.7 : -2.7;
         const double hx = dx * std::cos(turn) - dy * std::sin(turn);
         const double hy = dx * std::sin(turn) + dy * std::cos(turn);
-        MoveToEx(dc, tipX, tipY, nullptr);
-        LineTo(dc, tipX + int32_t(std::lround(hx * 5)), tipY + int32_t(std::lround(hy * 5)));
+        head[side + 1] = {tipX + LONG(std::lround(hx * 7)), tipY + LONG(std::lround(hy * 7))};
     }
+    Polygon(dc, head, 3);
     const SIZE size = MeasureText(dc, font, letter);
     const int32_t letterX = cx + int32_t(std::lround(dx * (kCompassArmPx + 8))) - size.cx / 2;
     const int32_t letterY = cy + int32_t(std::lround(dy * (kCompassArmPx + 8))) - size.cy / 2;
@@ -110,6 +112,8 @@ void DrawCompass(HDC dc, HFONT font, const StereographicProjection& projection,
     const int32_t cy = (box.top + box.bottom) / 2;
     const ScopedPen pen(CreatePen(PS_SOLID, 1, kCaptionColour));
     const ScopedSelection penSelected(dc, pen.Get());
+    const ScopedBrush brush(CreateSolidBrush(kCaptionColour));
+    const ScopedSelection brushSelected(dc, brush.Get());
     double dx = 0, dy = 0;
     if (DirectionAt(projection, cx, cy, true, dx, dy)) DrawArm(dc, font, cx, cy, dx, dy, "N");
     if (DirectionAt(projection, cx, cy, false, dx, dy)) DrawArm(dc, font, cx, cy, dx, dy, "E");

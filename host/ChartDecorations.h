@@ -24,6 +24,7 @@ constexpr COLORREF kGridLabelColour = RGB(120, 134, 190);
 constexpr COLORREF kCaptionColour = RGB(170, 180, 210);
 constexpr COLORREF kPanelColour = RGB(4, 6, 18);
 constexpr COLORREF kPanelEdgeColour = RGB(52, 62, 110);
+// The dark rim round every text of the chart, star labels included.
 constexpr COLORREF kTextHaloColour = RGB(0, 0, 0);
 
 // The font of the chart's own texts, owned.

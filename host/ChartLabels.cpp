@@ -49,6 +49,6 @@ void DrawStarLabels(HDC dc, const ChartFonts& fonts, std::vector<DrawnStar>& sta
         star.placedY = placed[i].yPx;
         star.placedHeight = heightPx;
         DrawHaloLabel(dc, fonts, star.label.c_str(), star.placedX, star.placedY, star.labelColour,
-                      kLabelHaloColour, missingGlyphs);
+                      kTextHaloColour, missingGlyphs);
     }
 }

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/ChartDecorations.h"
 #include "host/ChartHost.h"
 #include "host/ChartText.h"
 #include "host/LabelLayout.h"
 
-constexpr COLORREF kLabelHaloColour = RGB(0, 0, 0);
 constexpr int32_t kLabelHaloPx = 1;
 
 // Draws a label text (with its formatting codes) with its top-left corner at

@@ -621,6 +621,10 @@ class ChartFailureTest(ChartTestCase):
                 run = self.run_host(*options, "chart")
                 self.assertEqual(run.returncode, 2, run.describe())
                 self.assertNotEqual(run.stderr, b"")
+        # A detail window wider than the chart shows well.
+        run = self.run_host("detail", "0", "200", "-10", "10")
+        self.assertEqual(run.returncode, 2, run.describe())
+        self.assertIn(b"120", run.stderr)
 
 
 if __name__ == "__main__":

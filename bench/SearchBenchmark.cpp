@@ -12,7 +12,7 @@
 
 #include "FakeHost.h"
 #include "FakePlatform.h"
-#include "catalog/DataFileRecords.h"
+#include "catalog/DataFileCodec.h"
 #include "catalog/Real48.h"
 #include "dialogs/StarSearch.h"
 #include "plugin/HostVocabulary.h"
@@ -41,17 +41,16 @@ void BuildCatalogue(FakePlatform& platform) {
         std::memcpy(a.ra, ra.data(), 6);
         std::memcpy(a.dec, dec.data(), 6);
         a.detailOffset = int32_t(starsB.size());
-        const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&a);
-        starsA.insert(starsA.end(), bytes, bytes + sizeof a);
+        AppendStarsARecord(starsA, a);
 
-        const size_t spectrumLength = size_t(i % 12);
-        std::vector<uint8_t> b(StarsBRecordSize(spectrumLength, 0), ' ');
-        b[0] = uint8_t(i % 120);
-        b[1] = uint8_t(kGreekLetterKeys[i % kGreekLetterCount]);
-        b[2] = uint8_t(i % 3 == 0 ? ' ' : '1' + i % 3);
-        b[3] = uint8_t(1 + i % 88);
-        b[5] = uint8_t(spectrumLength);
-        starsB.insert(starsB.end(), b.begin(), b.end());
+        StarsBRecord b;
+        b.flamsteedNumber = uint8_t(i % 120);
+        b.bayerLetter = kGreekLetterKeys[i % kGreekLetterCount];
+        b.bayerIndex = char(i % 3 == 0 ? ' ' : '1' + i % 3);
+        b.constellation = uint8_t(1 + i % 88);
+        b.spectrumLength = uint8_t(i % 12);
+        std::memset(b.spectrum, ' ', b.spectrumLength);
+        AppendStarsBRecord(starsB, b);
     }
 }
 
@@ -66,7 +65,7 @@ void BM_DesignationSearchFindingNothing(benchmark::State& state) {
         BuildCatalogue(platform);
     }
     plugin.catalogInfo.starCount =
-        int32_t(platform.files[kStarsAFileName].size() / sizeof(StarsARecord));
+        int32_t(platform.files[kStarsAFileName].size() / kStarsARecordSize);
     plugin.catalogInfo.loaded = 1;
     // Bayer omega, index 9, in constellation 200: no star has it.
     plugin.searchRequest.searchMode = 2;

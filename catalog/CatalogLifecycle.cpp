@@ -3,6 +3,7 @@
 #include "catalog/CatalogLifecycle.h"
 
 #include "catalog/CannotOpenMessage.h"
+#include "catalog/DataFileCodec.h"
 #include "plugin/HostVocabulary.h"
 
 #include <algorithm>
@@ -25,27 +26,8 @@ void ReadColourOption(Plugin& plugin) {
     plugin.starColoursEnabled = !(length == 1 && value[0] == '0');
 }
 
-// The mapped STARSB.DAT, taken once per load.
-struct StarsBView {
-    const uint8_t* data;
-    size_t size;
-};
-
-// B-V of the StarsBRecord at `offset`, from the mapped view. A record whose
-// fields lie outside the file counts as having no B-V.
-int32_t ColourIndexAt(const StarsBView& view, int32_t offset) {
-    if (offset < 0 || size_t(offset) + sizeof(StarsBHead) > view.size) return kNoColourIndex;
-    const uint8_t spectrumLength = view.data[size_t(offset) + offsetof(StarsBHead, spectrumLength)];
-    // B-V follows the spectrum and the two bytes of the parallax.
-    const size_t field = size_t(offset) + sizeof(StarsBHead) + spectrumLength + 2;
-    if (field + 2 > view.size) return kNoColourIndex;
-    int16_t colourIndex;
-    std::memcpy(&colourIndex, view.data + field, sizeof colourIndex);
-    return colourIndex;
-}
-
 void FillEntry(StarEntry& entry, const StarsARecord& record, int32_t recordIndex,
-               const StarsBView& starsB) {
+               DataFileBytes starsB) {
     entry.raArcsec = RaArcsecOfReal48(record.ra);
     entry.decArcsec = DecArcsecOfReal48(record.dec);
     entry.magnitude = record.magnitude;
@@ -61,7 +43,9 @@ void FillEntry(StarEntry& entry, const StarsARecord& record, int32_t recordIndex
     entry.hrNumber = record.hrNumber;
     entry.recordIndex = recordIndex;
     entry.visible = false;
-    entry.colour = ColourForColourIndex(ColourIndexAt(starsB, record.detailOffset));
+    // A StarsBRecord whose B-V lies outside the file counts as having none.
+    entry.colour = ColourForColourIndex(
+        ColourIndexAt(starsB, record.detailOffset).value_or(kNoColourIndex));
 }
 
 // Builds a complete table from the two files. Returns the name of the file
@@ -74,22 +58,23 @@ const char* LoadTable(Plugin& plugin, StarTable& table) {
     if (!starsB) return kStarsBFileName;
 
     const int64_t fileSize = starsA->Size();
-    const int64_t recordCount = fileSize > 0 ? fileSize / int64_t(sizeof(StarsARecord)) : 0;
+    const int64_t recordCount = fileSize > 0 ? fileSize / int64_t(kStarsARecordSize) : 0;
     if (recordCount > INT32_MAX) return kStarsAFileName;
     // One allocation for every star; each entry is made, zeroed, as its
     // record is read, so the table is written once and only while in cache.
     table.entries.reserve(size_t(recordCount));
     table.count = 0;
 
-    const StarsBView view{starsB->Data(), starsB->Size()};
-    std::vector<StarsARecord> block(kRecordsPerBlock);
+    const DataFileBytes view{starsB->Data(), starsB->Size()};
+    std::vector<uint8_t> block(kRecordsPerBlock * kStarsARecordSize);
     while (table.count < recordCount) {
         const int64_t wanted = std::min<int64_t>(kRecordsPerBlock, recordCount - table.count);
-        const size_t bytes = starsA->ReadAt(int64_t(table.count) * int64_t(sizeof(StarsARecord)),
-                                            block.data(), size_t(wanted) * sizeof(StarsARecord));
-        const size_t records = bytes / sizeof(StarsARecord);
+        const size_t bytes = starsA->ReadAt(int64_t(table.count) * int64_t(kStarsARecordSize),
+                                            block.data(), size_t(wanted) * kStarsARecordSize);
+        const size_t records = bytes / kStarsARecordSize;
         for (size_t i = 0; i < records; ++i) {
-            FillEntry(table.entries.emplace_back(), block[i], table.count, view);
+            FillEntry(table.entries.emplace_back(),
+                      DecodeStarsARecord(block.data() + i * kStarsARecordSize), table.count, view);
             ++table.count;
         }
         // A file that shrank under us, or a failed read, ends the load with

@@ -2,6 +2,7 @@
 #include "catalog/RecordAccess.h"
 
 #include "catalog/CannotOpenMessage.h"
+#include "catalog/DataFileCodec.h"
 
 #include <cstring>
 
@@ -52,48 +53,25 @@ RecordRead ReadStarsARecord(Plugin& plugin, int32_t recordIndex, StarsARecord& r
     std::unique_ptr<ReadableFile> file = plugin.platform.OpenForReading(kStarsAFileName);
     if (!file) return RecordRead::cannotOpen;
     if (recordIndex < 0) return RecordRead::damaged;
-    const int64_t offset = int64_t(recordIndex) * int64_t(sizeof(StarsARecord));
-    return ReadExactly(*file, offset, &record, sizeof record) ? RecordRead::ok : RecordRead::damaged;
+    uint8_t bytes[kStarsARecordSize];
+    const int64_t offset = int64_t(recordIndex) * int64_t(kStarsARecordSize);
+    if (!ReadExactly(*file, offset, bytes, sizeof bytes)) return RecordRead::damaged;
+    record = DecodeStarsARecord(bytes);
+    return RecordRead::ok;
 }
 
 RecordRead ReadStarsBRecord(Plugin& plugin, int64_t offset, StarsBRecord& record) {
     std::unique_ptr<ReadableFile> file = plugin.platform.OpenForReading(kStarsBFileName);
     if (!file) return RecordRead::cannotOpen;
     if (offset < 0) return RecordRead::damaged;
-
-    // Field by field, as stored; a length byte beyond its slot, or a record
+    // Part by part, as stored; a length byte beyond its slot, or a record
     // that runs past the end of the file, makes the record unreadable.
-    StarsBHead head;
-    if (!ReadExactly(*file, offset, &head, sizeof head)) return RecordRead::damaged;
-    record.flamsteedNumber = head.flamsteedNumber;
-    record.bayerLetter = head.bayerLetter;
-    record.bayerIndex = head.bayerIndex;
-    record.constellation = head.constellation;
-    record.magnitudeNote = head.magnitudeNote;
-    record.spectrumLength = head.spectrumLength;
-    if (record.spectrumLength > kSpectrumMax) return RecordRead::damaged;
-    offset += sizeof head;
-    if (!ReadExactly(*file, offset, record.spectrum, record.spectrumLength))
-        return RecordRead::damaged;
-    offset += record.spectrumLength;
-
-    uint8_t middle[6];  // parallax, B-V, its note, L2
-    if (!ReadExactly(*file, offset, middle, sizeof middle)) return RecordRead::damaged;
-    std::memcpy(&record.parallaxMas, middle, 2);
-    std::memcpy(&record.colourIndex, middle + 2, 2);
-    record.colourIndexNote = char(middle[4]);
-    record.variableDesignationLength = middle[5];
-    if (record.variableDesignationLength > kVariableDesignationMax) return RecordRead::damaged;
-    offset += sizeof middle;
-    if (!ReadExactly(*file, offset, record.variableDesignation, record.variableDesignationLength))
-        return RecordRead::damaged;
-    offset += record.variableDesignationLength;
-
-    uint8_t flags[2];
-    if (!ReadExactly(*file, offset, flags, sizeof flags)) return RecordRead::damaged;
-    record.binary = flags[0];
-    record.spectroscopicBinary = flags[1];
-    return RecordRead::ok;
+    const StarsBDecoding decoding = DecodeStarsBRecord(
+        [&](size_t at, void* out, size_t count) {
+            return ReadExactly(*file, offset + int64_t(at), out, count);
+        },
+        record);
+    return decoding == StarsBDecoding::ok ? RecordRead::ok : RecordRead::damaged;
 }
 
 int32_t GetCatalogObject(Plugin& plugin, int32_t index, void* object, int32_t size) {

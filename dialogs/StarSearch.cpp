@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "catalog/DataFileRecords.h"
+#include "catalog/DataFileCodec.h"
 #include "catalog/RecordAccess.h"
 
 namespace {
@@ -50,25 +50,23 @@ SearchOutcome SearchByDesignation(Plugin& plugin) {
     }
 
     // Whatever starCount says, only whole records inside the view are read.
-    const size_t recordsInView = starsA->Size() / sizeof(StarsARecord);
+    const size_t recordsInView = starsA->Size() / kStarsARecordSize;
     const int32_t starCount = plugin.catalogInfo.starCount;
     const size_t scanned = starCount > 0 ? std::min(size_t(starCount), recordsInView) : 0;
     const uint8_t* const aData = starsA->Data();
-    const uint8_t* const bData = starsB->Data();
-    const size_t bSize = starsB->Size();
+    const DataFileBytes bFile{starsB->Data(), starsB->Size()};
     const SearchRequest& request = plugin.searchRequest;
 
     for (size_t i = 0; i < scanned; ++i) {
-        const uint8_t* record = aData + i * sizeof(StarsARecord);
+        const uint8_t* record = aData + i * kStarsARecordSize;
         int32_t detailOffset;
         std::memcpy(&detailOffset, record + offsetof(StarsARecord, detailOffset),
                     sizeof detailOffset);
         // A second record out of the view's reach cannot match.
-        if (detailOffset < 0 || size_t(detailOffset) + kDesignationBytes > bSize) continue;
-        if (!DesignationMatches(request, bData + detailOffset)) continue;
+        const uint8_t* designation = FieldAt(bFile, detailOffset, 0, kDesignationBytes);
+        if (!designation || !DesignationMatches(request, designation)) continue;
 
-        StarsARecord star;
-        std::memcpy(&star, record, sizeof star);
+        const StarsARecord star = DecodeStarsARecord(record);
         outcome.found = true;
         outcome.starIndex = int32_t(i + 1);
         outcome.raDegrees = DecodeReal48(star.ra);

@@ -1,11 +1,12 @@
 #pragma once
 // Builds STARSA.DAT and STARSB.DAT bytes from a list of stars, for tests that
 // need data files without the real catalogue.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "catalog/DataFileRecords.h"
+#include "catalog/DataFileCodec.h"
 #include "catalog/Real48.h"
 
 struct FixtureStar {
@@ -30,25 +31,26 @@ struct FixtureStar {
     uint8_t spectroscopicBinary = 0;
 };
 
-inline void AppendInt16(std::vector<uint8_t>& out, int16_t value) {
-    out.push_back(uint8_t(value & 0xFF));
-    out.push_back(uint8_t((uint16_t(value) >> 8) & 0xFF));
-}
-
-// One StarsBRecord as stored: 14 + L1 + L2 bytes.
-inline std::vector<uint8_t> StarsBBytes(const FixtureStar& star) {
-    std::vector<uint8_t> out = {star.flamsteedNumber, uint8_t(star.bayerLetter),
-                                uint8_t(star.bayerIndex), star.constellation,
-                                uint8_t(star.magnitudeNote), uint8_t(star.spectrum.size())};
-    out.insert(out.end(), star.spectrum.begin(), star.spectrum.end());
-    AppendInt16(out, star.parallaxMas);
-    AppendInt16(out, star.colourIndex);
-    out.push_back(uint8_t(star.colourIndexNote));
-    out.push_back(uint8_t(star.variableDesignation.size()));
-    out.insert(out.end(), star.variableDesignation.begin(), star.variableDesignation.end());
-    out.push_back(star.binary);
-    out.push_back(star.spectroscopicBinary);
-    return out;
+// The star's StarsBRecord; texts longer than their slots are cut.
+inline StarsBRecord StarsBFor(const FixtureStar& star) {
+    StarsBRecord record;
+    record.flamsteedNumber = star.flamsteedNumber;
+    record.bayerLetter = star.bayerLetter;
+    record.bayerIndex = star.bayerIndex;
+    record.constellation = star.constellation;
+    record.magnitudeNote = star.magnitudeNote;
+    record.spectrumLength = uint8_t(std::min<size_t>(star.spectrum.size(), kSpectrumMax));
+    std::memcpy(record.spectrum, star.spectrum.data(), record.spectrumLength);
+    record.parallaxMas = star.parallaxMas;
+    record.colourIndex = star.colourIndex;
+    record.colourIndexNote = star.colourIndexNote;
+    record.variableDesignationLength =
+        uint8_t(std::min<size_t>(star.variableDesignation.size(), kVariableDesignationMax));
+    std::memcpy(record.variableDesignation, star.variableDesignation.data(),
+                record.variableDesignationLength);
+    record.binary = star.binary;
+    record.spectroscopicBinary = star.spectroscopicBinary;
+    return record;
 }
 
 inline StarsARecord StarsAFor(const FixtureStar& star, int32_t detailOffset) {
@@ -76,11 +78,8 @@ struct CatalogFiles {
 inline CatalogFiles BuildCatalogFiles(const std::vector<FixtureStar>& stars) {
     CatalogFiles files;
     for (const FixtureStar& star : stars) {
-        const StarsARecord record = StarsAFor(star, int32_t(files.starsB.size()));
-        const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
-        files.starsA.insert(files.starsA.end(), bytes, bytes + sizeof record);
-        const std::vector<uint8_t> b = StarsBBytes(star);
-        files.starsB.insert(files.starsB.end(), b.begin(), b.end());
+        AppendStarsARecord(files.starsA, StarsAFor(star, int32_t(files.starsB.size())));
+        AppendStarsBRecord(files.starsB, StarsBFor(star));
     }
     return files;
 }

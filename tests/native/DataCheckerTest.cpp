@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "catalog/DataFileRecords.h"
+#include "catalog/DataFileCodec.h"
 #include "tools/datatool/DataChecker.h"
 #include "tools/datatool/StarRecords.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "catalog/DataFileRecords.h"
+#include "catalog/DataFileCodec.h"
 #include "constellations/Constellations.h"
 #include "tools/datatool/DataFileBuilder.h"
 #include "RealBoundaries.h"
@@ -35,9 +35,9 @@ struct Star {
 
 std::vector<Star> Stars(const DataFiles& files) {
     std::vector<Star> stars;
-    for (size_t at = 0; at + sizeof(StarsARecord) <= files.starsA.size(); at += sizeof(StarsARecord)) {
-        StarsARecord a;
-        std::memcpy(&a, files.starsA.data() + at, sizeof a);
+    const DataFileBytes starsA{files.starsA.data(), files.starsA.size()};
+    for (int64_t i = 0; const std::optional<StarsARecord> record = StarsARecordAt(starsA, i); ++i) {
+        const StarsARecord& a = *record;
         stars.push_back({a.hrNumber, a.magnitude, a.detailOffset,
                          a.detailOffset + 3 < int32_t(files.starsB.size())
                              ? files.starsB[size_t(a.detailOffset) + 3]

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalog/DataFileCodec.h"
 #include "constellations/Constellations.h"
 #include "tools/datatool/CatalogEntry.h"
 #include "tools/datatool/InputError.h"

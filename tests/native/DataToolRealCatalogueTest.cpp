@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "catalog/DataFileRecords.h"
+#include "catalog/DataFileCodec.h"
 #include "constellations/Constellations.h"
 #include "tools/datatool/CatalogEntry.h"
 #include "tools/datatool/DataChecker.h"
@@ -34,9 +34,8 @@ const DataFiles& RealFiles() {
 }
 
 StarsARecord RecordAt(size_t index) {
-    StarsARecord record;
-    std::memcpy(&record, RealFiles().starsA.data() + index * sizeof record, sizeof record);
-    return record;
+    const std::vector<uint8_t>& starsA = RealFiles().starsA;
+    return StarsARecordAt({starsA.data(), starsA.size()}, int64_t(index)).value();
 }
 
 TEST(DataToolRealCatalogue, CountsAndLeftOutEntries) {

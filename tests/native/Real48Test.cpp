@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "catalog/DataFileRecords.h"
+#include "catalog/DataFileCodec.h"
 #include "catalog/Real48.h"
 #include "tools/datatool/DataFileBuilder.h"
 #include "tools/datatool/ToolFiles.h"
@@ -109,13 +109,13 @@ TEST(Real48, EveryPositionOfTheRealCatalogueDecodesToItsText) {
     const DataFiles files = BuildDataFiles(
         catalog, "catalog", ConstellationBoundaries::Parse(boundaryText, "constbnd.dat"));
     const std::map<int, TextPosition> text = CataloguePositions(catalog);
-    ASSERT_EQ(files.starsA.size() % sizeof(StarsARecord), 0u);
-    ASSERT_EQ(files.starsA.size() / sizeof(StarsARecord), text.size())
+    ASSERT_EQ(files.starsA.size() % kStarsARecordSize, 0u);
+    ASSERT_EQ(files.starsA.size() / kStarsARecordSize, text.size())
         << "every entry with a position is a star of the file";
     constexpr double kToleranceDegrees = 1e-9;
-    for (size_t offset = 0; offset < files.starsA.size(); offset += sizeof(StarsARecord)) {
-        StarsARecord record;
-        std::memcpy(&record, files.starsA.data() + offset, sizeof record);
+    const DataFileBytes starsA{files.starsA.data(), files.starsA.size()};
+    for (int64_t i = 0; const std::optional<StarsARecord> next = StarsARecordAt(starsA, i); ++i) {
+        const StarsARecord& record = *next;
         const auto found = text.find(record.hrNumber);
         ASSERT_NE(found, text.end()) << "HR " << record.hrNumber << " is not in the catalogue";
         const TextPosition& expected = found->second;

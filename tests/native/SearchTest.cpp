@@ -9,7 +9,7 @@
 #include "FakeHost.h"
 #include "FakePlatform.h"
 #include "TestTexts.h"
-#include "catalog/DataFileRecords.h"
+#include "catalog/DataFileCodec.h"
 #include "catalog/Real48.h"
 #include "dialogs/FindCriteria.h"
 #include "dialogs/SearchLists.h"
@@ -42,24 +42,19 @@ void WriteDataFiles(FakePlatform& platform, const std::vector<FixtureStar>& star
         std::memcpy(a.ra, ra.data(), 6);
         std::memcpy(a.dec, dec.data(), 6);
         a.detailOffset = int32_t(starsB.size());
-        const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&a);
-        starsA.insert(starsA.end(), bytes, bytes + sizeof a);
+        AppendStarsARecord(starsA, a);
 
-        uint8_t b[StarsBRecordSize(0, 0)] = {};
-        b[0] = star.flamsteedNumber;
-        b[1] = uint8_t(star.bayerLetter);
-        b[2] = uint8_t(star.bayerIndex);
-        b[3] = star.constellation;
-        b[4] = ' ';
-        b[8] = 0x18;  // B-V -1000: none
-        b[9] = 0xFC;
-        b[10] = ' ';
-        starsB.insert(starsB.end(), b, b + sizeof b);
+        StarsBRecord b;  // no spectrum, no B-V, no second designation
+        b.flamsteedNumber = star.flamsteedNumber;
+        b.bayerLetter = star.bayerLetter;
+        b.bayerIndex = star.bayerIndex;
+        b.constellation = star.constellation;
+        AppendStarsBRecord(starsB, b);
     }
 }
 
 void SetDetailOffset(FakePlatform& platform, int recordIndex, int32_t offset) {
-    std::memcpy(platform.files[kStarsAFileName].data() + recordIndex * sizeof(StarsARecord) +
+    std::memcpy(platform.files[kStarsAFileName].data() + recordIndex * kStarsARecordSize +
                     offsetof(StarsARecord, detailOffset),
                 &offset, sizeof offset);
 }

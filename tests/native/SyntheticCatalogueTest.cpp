@@ -14,7 +14,7 @@
 #include "FakePlatform.h"
 #include "TestTexts.h"
 #include "catalog/CatalogLifecycle.h"
-#include "catalog/DataFileRecords.h"
+#include "catalog/DataFileCodec.h"
 #include "tools/datatool/DataChecker.h"
 #include "tools/synthetic/SyntheticCatalogue.h"
 #include "tools/synthetic/SyntheticCommand.h"
@@ -67,9 +67,7 @@ Written Generate(int64_t stars, uint64_t seed) {
 }
 
 StarsARecord RecordAt(const std::vector<uint8_t>& starsA, size_t index) {
-    StarsARecord record;
-    std::memcpy(&record, starsA.data() + index * sizeof record, sizeof record);
-    return record;
+    return StarsARecordAt({starsA.data(), starsA.size()}, int64_t(index)).value();
 }
 
 // More than 10,000 stars, so the HR numbers wrap around once.
@@ -101,10 +99,13 @@ TEST(SyntheticCatalogue, FilesFollowEveryRuleOfTheDataFiles) {
         const StarsARecord a = RecordAt(starsA, i);
         const double ra = DecodeReal48(a.ra), dec = DecodeReal48(a.dec);
         ASSERT_TRUE(ra >= 0 && ra < 360 && dec >= -90 && dec <= 90) << "record " << i;
-        const uint8_t* b = starsB.data() + a.detailOffset;
-        bayer += b[1] != 0;
-        flamsteed += b[0] != 0;
-        secondDesignations += b[11 + b[5]] != 0;
+        StarsBRecord b;
+        ASSERT_EQ(DecodeStarsBRecord({starsB.data(), starsB.size()}, a.detailOffset, b),
+                  StarsBDecoding::ok)
+            << "record " << i;
+        bayer += b.bayerLetter != 0;
+        flamsteed += b.flamsteedNumber != 0;
+        secondDesignations += b.variableDesignationLength != 0;
     }
     EXPECT_GT(bayer, kStars / 5);
     EXPECT_GT(flamsteed, kStars / 5);
@@ -171,7 +172,7 @@ TEST(SyntheticCatalogue, CommandLine) {
         EXPECT_EQ(RunSyntheticTool(c.arguments, out, err), c.status)
             << ::testing::PrintToString(c.arguments) << ": " << err.str();
     }
-    EXPECT_EQ(ReadBytes(folder.Path() / kStarsAFileName).size(), 25 * sizeof(StarsARecord));
+    EXPECT_EQ(ReadBytes(folder.Path() / kStarsAFileName).size(), 25 * kStarsARecordSize);
 }
 
 }  // namespace

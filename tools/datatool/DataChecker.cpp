@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "catalog/DataFileRecords.h"
+#include "catalog/DataFileCodec.h"
 #include "constellations/Constellations.h"
 #include "plugin/HostVocabulary.h"
 #include "tools/datatool/ToolCommandLine.h"
@@ -34,18 +34,17 @@ public:
         : starsA_(starsA), starsB_(starsB) {}
 
     CheckReport Run() {
-        report_.recordCount = int(starsA_.size() / sizeof(StarsARecord));
-        if (starsA_.size() % sizeof(StarsARecord) != 0) {
+        report_.recordCount = int(starsA_.size() / kStarsARecordSize);
+        if (starsA_.size() % kStarsARecordSize != 0) {
             Add(BreachKind::CutStarsARecord, 0,
                 "STARSA.DAT: " + std::to_string(starsA_.size()) +
                     " bytes is not a whole number of 34-byte records; the last " +
-                    std::to_string(starsA_.size() % sizeof(StarsARecord)) + " bytes are cut");
+                    std::to_string(starsA_.size() % kStarsARecordSize) + " bytes are cut");
         }
         if (starsB_.empty()) Add(BreachKind::EmptyStarsB, 0, "STARSB.DAT is empty");
         int previousMagnitude = INT32_MIN;
         for (int i = 0; i < report_.recordCount; ++i) {
-            StarsARecord record;
-            std::memcpy(&record, starsA_.data() + size_t(i) * sizeof record, sizeof record);
+            const StarsARecord record = DecodeStarsARecord(starsA_.data() + size_t(i) * kStarsARecordSize);
             CheckStarsA(i + 1, record, previousMagnitude);
             previousMagnitude = record.magnitude;
             CheckStarsB(record);
@@ -117,47 +116,54 @@ private:
                              std::to_string(size) + " bytes)");
             return;
         }
-        const uint8_t* b = starsB_.data() + offset;
+        const DataFileBytes file{starsB_.data(), starsB_.size()};
         const int64_t available = size - offset;
-        auto cut = [&](int64_t needed) {
+        auto cut = [&](size_t needed) {
             AddForRecord(BreachKind::CutStarsBRecord,
                          "the StarsBRecord at " + std::to_string(offset) + " needs " +
                              std::to_string(needed) + " bytes, STARSB.DAT has " +
                              std::to_string(available) + " from there");
         };
-        if (available < 6) return cut(6);
-        const size_t spectrumLength = b[5];
-        if (spectrumLength > size_t(kSpectrumMax))
-            AddForRecord(BreachKind::SpectrumTooLong,
-                         "spectrum length " + std::to_string(spectrumLength) + " is above 18");
-        const int64_t designationLengthAt = 11 + int64_t(spectrumLength);
-        if (available <= designationLengthAt)
-            return cut(int64_t(StarsBRecordSize(spectrumLength, 0)));
-        const size_t designationLength = b[designationLengthAt];
-        if (designationLength > size_t(kVariableDesignationMax))
+        const uint8_t* headBytes = FieldAt(file, offset, StarsBLayout::Head(), sizeof(StarsBHead));
+        if (!headBytes) return cut(sizeof(StarsBHead));
+        StarsBHead head;
+        std::memcpy(&head, headBytes, sizeof head);
+        // The lengths are taken as they stand, also above their slots, so
+        // that the rest of the record is still found and checked.
+        StarsBLayout layout{head.spectrumLength, 0};
+        if (layout.spectrumLength > size_t(kSpectrumMax))
+            AddForRecord(BreachKind::SpectrumTooLong, "spectrum length " +
+                                                          std::to_string(layout.spectrumLength) +
+                                                          " is above 18");
+        const uint8_t* designationLength =
+            FieldAt(file, offset, layout.VariableDesignationLength(), 1);
+        if (!designationLength) return cut(layout.Size());
+        layout.variableDesignationLength = *designationLength;
+        if (layout.variableDesignationLength > size_t(kVariableDesignationMax))
             AddForRecord(BreachKind::DesignationTooLong,
-                         "second designation length " + std::to_string(designationLength) +
-                             " is above 9");
-        const int64_t recordSize = int64_t(StarsBRecordSize(spectrumLength, designationLength));
-        if (available < recordSize) return cut(recordSize);
+                         "second designation length " +
+                             std::to_string(layout.variableDesignationLength) + " is above 9");
+        const uint8_t* b = FieldAt(file, offset, 0, layout.Size());
+        if (!b) return cut(layout.Size());
 
-        const uint8_t bayerLetter = b[1];
+        const uint8_t bayerLetter = uint8_t(head.bayerLetter);
         if (bayerLetter != 0 && std::strchr(kGreekLetterKeys, bayerLetter) == nullptr)
             AddForRecord(BreachKind::BadBayerLetter,
                          "Bayer letter " + Shown(bayerLetter) + " is not a Greek-letter key");
-        const uint8_t bayerIndex = b[2];
+        const uint8_t bayerIndex = uint8_t(head.bayerIndex);
         if (bayerIndex != ' ' && (bayerIndex < '1' || bayerIndex > '9'))
             AddForRecord(BreachKind::BadBayerIndex,
                          "Bayer index " + Shown(bayerIndex) + " is neither 1 to 9 nor a space");
-        if (b[3] < 1 || b[3] > kConstellationRecordCount)
+        if (head.constellation < 1 || head.constellation > kConstellationRecordCount)
             AddForRecord(BreachKind::ConstellationOutOfRange,
-                         "constellation " + std::to_string(b[3]) + " is outside 1 to " +
-                             std::to_string(kConstellationRecordCount));
-        CheckCharacter("magnitude note", b[4]);
-        CheckText("spectrum", b + 6, spectrumLength);
+                         "constellation " + std::to_string(head.constellation) +
+                             " is outside 1 to " + std::to_string(kConstellationRecordCount));
+        CheckCharacter("magnitude note", uint8_t(head.magnitudeNote));
+        CheckText("spectrum", b + layout.Spectrum(), layout.spectrumLength);
         // parallax and B-V may hold any value.
-        CheckCharacter("B-V note", b[10 + spectrumLength]);
-        CheckText("second designation", b + 12 + spectrumLength, designationLength);
+        CheckCharacter("B-V note", b[layout.ColourIndexNote()]);
+        CheckText("second designation", b + layout.VariableDesignation(),
+                  layout.variableDesignationLength);
     }
 
     const std::vector<uint8_t>& starsA_;

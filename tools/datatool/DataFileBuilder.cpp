@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "catalog/DataFileCodec.h"
 #include "constellations/Constellations.h"
 #include "tools/datatool/InputError.h"
 #include "tools/datatool/StarRecords.h"

@@ -10,22 +10,6 @@ namespace {
 
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 
-void AppendInt16(std::vector<uint8_t>& file, int16_t value) {
-    const uint16_t bits = uint16_t(value);
-    file.push_back(uint8_t(bits));
-    file.push_back(uint8_t(bits >> 8));
-}
-
-void AppendInt32(std::vector<uint8_t>& file, int32_t value) {
-    const uint32_t bits = uint32_t(value);
-    for (int shift = 0; shift < 32; shift += 8) file.push_back(uint8_t(bits >> shift));
-}
-
-void AppendBytes(std::vector<uint8_t>& file, const void* bytes, size_t count) {
-    const uint8_t* begin = static_cast<const uint8_t*>(bytes);
-    file.insert(file.end(), begin, begin + count);
-}
-
 // Copies a text into a length-prefixed slot; the caller keeps it short enough.
 uint8_t CopyText(const std::string& text, char* slot, size_t slotSize) {
     const size_t length = std::min(text.size(), slotSize);
@@ -94,31 +78,4 @@ StarsBRecord MakeStarsBRecord(const CatalogEntry& entry, int constellation) {
     record.binary = entry.binary ? 1 : 0;
     record.spectroscopicBinary = entry.spectroscopicBinary ? 1 : 0;
     return record;
-}
-
-void AppendStarsARecord(std::vector<uint8_t>& file, const StarsARecord& record) {
-    AppendBytes(file, &record.labelLength, 1);
-    AppendBytes(file, record.label, sizeof record.label);
-    AppendInt16(file, record.hrNumber);
-    AppendBytes(file, record.ra, 6);
-    AppendBytes(file, record.dec, 6);
-    AppendInt16(file, record.magnitude);
-    AppendInt16(file, record.pmRaMasPerYear);
-    AppendInt16(file, record.pmDecMasPerYear);
-    AppendInt32(file, record.detailOffset);
-}
-
-void AppendStarsBRecord(std::vector<uint8_t>& file, const StarsBRecord& record) {
-    const uint8_t head[6] = {record.flamsteedNumber,       uint8_t(record.bayerLetter),
-                             uint8_t(record.bayerIndex),   record.constellation,
-                             uint8_t(record.magnitudeNote), record.spectrumLength};
-    AppendBytes(file, head, sizeof head);
-    AppendBytes(file, record.spectrum, record.spectrumLength);
-    AppendInt16(file, record.parallaxMas);
-    AppendInt16(file, record.colourIndex);
-    AppendBytes(file, &record.colourIndexNote, 1);
-    AppendBytes(file, &record.variableDesignationLength, 1);
-    AppendBytes(file, record.variableDesignation, record.variableDesignationLength);
-    AppendBytes(file, &record.binary, 1);
-    AppendBytes(file, &record.spectroscopicBinary, 1);
 }

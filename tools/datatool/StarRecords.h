@@ -1,9 +1,8 @@
 #pragma once
-// Turning one catalogue entry into its STARSA.DAT and STARSB.DAT records, and
-// writing those records as bytes.
+// Turning one catalogue entry into its STARSA.DAT and STARSB.DAT records; the
+// codec (catalog/DataFileCodec.h) turns them into bytes.
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "catalog/DataFileRecords.h"
 #include "tools/datatool/CatalogEntry.h"
@@ -21,8 +20,3 @@ int16_t CoordinatePmRaMasPerYear(int pmRaGreatCircleMasPerYear, double decDegree
 
 StarsARecord MakeStarsARecord(const CatalogEntry& entry, int32_t detailOffset);
 StarsBRecord MakeStarsBRecord(const CatalogEntry& entry, int constellation);
-
-// Append the record's on-disk bytes (little-endian, packed): 34 bytes for
-// STARSA.DAT, 14 + L1 + L2 for STARSB.DAT.
-void AppendStarsARecord(std::vector<uint8_t>& file, const StarsARecord& record);
-void AppendStarsBRecord(std::vector<uint8_t>& file, const StarsBRecord& record);

@@ -3,7 +3,7 @@
 #include <climits>
 #include <vector>
 
-#include "catalog/DataFileRecords.h"
+#include "catalog/DataFileCodec.h"
 #include "tools/datatool/StarRecords.h"
 #include "tools/datatool/StreamedFile.h"
 #include "tools/synthetic/SyntheticStars.h"
@@ -32,7 +32,7 @@ bool WriteSyntheticCatalogue(const std::string& folder, int64_t starCount, uint6
 
     SyntheticStars stars(starCount, seed);
     std::vector<uint8_t> blockA, blockB;
-    blockA.reserve(kBlockBytes + sizeof(StarsARecord));
+    blockA.reserve(kBlockBytes + kStarsARecordSize);
     blockB.reserve(kBlockBytes + StarsBRecordSize(kSpectrumMax, kVariableDesignationMax));
     for (int64_t i = 0; i < starCount; ++i) {
         const SyntheticStar star = stars.Next();

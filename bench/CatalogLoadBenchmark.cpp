@@ -41,11 +41,11 @@ double SecondsSince(Clock::time_point start) {
 
 // Times InitCatalog alone; the FreeCatalog after it, as the host makes it,
 // is not counted. False when the load failed.
-bool TimedLoad(Plugin& plugin, double& seconds) {
+bool TimedLoad(Plugin& plugin, CatalogStore& store, double& seconds) {
     const Clock::time_point start = Clock::now();
-    const bool loaded = InitCatalog(plugin);
+    const bool loaded = InitCatalog(plugin, store);
     seconds = SecondsSince(start);
-    FreeCatalog(plugin);
+    FreeCatalog(plugin, store);
     return loaded;
 }
 
@@ -59,9 +59,10 @@ void BM_InitCatalog(benchmark::State& state) {
     if (!EnterDataFolder()) return state.SkipWithError("no STARSA.DAT/STARSB.DAT: set BSC5P_DATA_DIR");
     NoOpHost host;
     Plugin plugin(host, PosixPlatformInstance());
+    CatalogStore store;
     for (auto _ : state) {
         double seconds = 0;
-        if (!TimedLoad(plugin, seconds)) return state.SkipWithError("InitCatalog failed");
+        if (!TimedLoad(plugin, store, seconds)) return state.SkipWithError("InitCatalog failed");
         state.SetIterationTime(seconds);
     }
 }
@@ -86,12 +87,13 @@ void BM_Rounds(benchmark::State& state) {
     constexpr int kRounds = 200;
     NoOpHost host;
     Plugin plugin(host, PosixPlatformInstance());
+    CatalogStore store;
     loadwork::PlainReader reader;
     std::vector<double> load, fileWork, plainRead, loadToFileWork, loadToPlainRead;
     for (auto _ : state) {
         for (int round = 0; round < kRounds; ++round) {
             double w = 0;
-            if (!TimedLoad(plugin, w)) return state.SkipWithError("InitCatalog failed");
+            if (!TimedLoad(plugin, store, w)) return state.SkipWithError("InitCatalog failed");
             Clock::time_point start = Clock::now();
             benchmark::DoNotOptimize(loadwork::FileWorkOfALoad(PosixPlatformInstance()));
             const double f = SecondsSince(start);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "chart/ChartPass.h"
@@ -34,6 +35,8 @@ struct Setup {
     NoOpHost host;
     NoOpPlatform platform;
     Plugin plugin{host, platform};
+    StarTable table;
+    ChartState chart;
 
     Setup() {
         host.params.catalogShown = 1;
@@ -42,20 +45,20 @@ struct Setup {
         host.params.maxSymbolSize = 10;
         host.params.labelFontHeight = 12;
         host.params.chartMjd = 51544 + 25 * 365.25;
-        StarTable& table = plugin.table;
-        table.entries.resize(kStars);
+        table.Reserve(kStars);
         for (int32_t i = 0; i < kStars; ++i) {
-            StarEntry& star = table.entries[size_t(i)];
+            StarEntry star;
             star.magnitude = -146 + int32_t(int64_t(946) * i / (kStars - 1));
             star.raArcsec = int32_t((int64_t(i) * 7919 * 60) % 1296000);
             star.decArcsec = int32_t((int64_t(i) * 104729) % 648000) - 324000;
             star.pmRaMasPerYear = (i % 200) - 100;
             star.pmDecMasPerYear = (i % 150) - 75;
-            star.labelLength = uint8_t(std::snprintf(star.label, 10, "%d Ori", i % 1000));
             star.hrNumber = int16_t(i + 1);
             star.recordIndex = i;
+            char label[10];
+            const int length = std::snprintf(label, sizeof label, "%d Ori", i % 1000);
+            table.Add(star, std::string_view(label, size_t(length)));
         }
-        table.count = kStars;
         for (int32_t n = 0; n < kNamedStars; ++n) {
             StarNameRecord record = {};
             record.hrNumber = 1 + n * 20;
@@ -72,14 +75,15 @@ void PerStar(benchmark::State& state, int64_t stars) {
 
 void ChartPass(benchmark::State& state) {
     Setup setup;
-    for (auto _ : state) Calculate(setup.plugin, IgnoreRun);
+    for (auto _ : state) Calculate(setup.plugin, setup.table, setup.chart, IgnoreRun);
     PerStar(state, kStars);
 }
 BENCHMARK(ChartPass);
 
 void DetailPass(benchmark::State& state) {
     Setup setup;
-    for (auto _ : state) DetailCalculate(setup.plugin, -1, 400, -91, 91, IgnoreRun);
+    for (auto _ : state)
+        DetailCalculate(setup.plugin, setup.table, setup.chart, -1, 400, -91, 91, IgnoreRun);
     PerStar(state, kStars);
 }
 BENCHMARK(DetailPass);
@@ -87,13 +91,13 @@ BENCHMARK(DetailPass);
 // The floor: touching every entry as the walk does, no projection.
 void BareLoop(benchmark::State& state) {
     Setup setup;
-    StarTable& table = setup.plugin.table;
+    StarTable& table = setup.table;
     const int32_t limit = setup.host.params.limitMagnitude;
     for (auto _ : state) {
-        for (int32_t i = 0; i < table.count; ++i) {
-            StarEntry& star = table.entries[size_t(i)];
-            star.visible = star.magnitude <= limit;
-            if (!star.visible) break;
+        for (int32_t index = 1; index <= table.Count(); ++index) {
+            ChartPlacement& placement = table.Placement(index);
+            placement.visible = table.Star(index).magnitude <= limit;
+            if (!placement.visible) break;
         }
         benchmark::ClobberMemory();
     }
@@ -104,21 +108,22 @@ BENCHMARK(BareLoop);
 // The host's share: the same service calls per star, nothing else.
 void HostCallsOnly(benchmark::State& state) {
     Setup setup;
-    StarTable& table = setup.plugin.table;
+    StarTable& table = setup.table;
     // Called through the interface, as the pass does, not inlined.
     HostServices* hostPointer = &setup.host;
     benchmark::DoNotOptimize(hostPointer);
     HostServices& host = *hostPointer;
     const int32_t labelMagnitude = setup.host.params.labelMagnitude;
     for (auto _ : state) {
-        for (int32_t i = 0; i < table.count; ++i) {
-            StarEntry& star = table.entries[size_t(i)];
+        for (int32_t index = 1; index <= table.Count(); ++index) {
+            const StarEntry& star = table.Star(index);
+            ChartPlacement& placement = table.Placement(index);
             int32_t width, height;
-            star.visible = host.QuickRaDecToXY(star.raArcsec / 60, star.decArcsec / 60, &star.x,
-                                               &star.y);
+            placement.visible = host.QuickRaDecToXY(star.raArcsec / 60, star.decArcsec / 60,
+                                                    &placement.x, &placement.y);
             host.GetSymbolSize(3, &width, &height);
             if (star.magnitude <= labelMagnitude)
-                star.hitRect.right = host.DrawString(star.label, 0, 0, 0);
+                placement.hitRect.right = host.DrawString(table.Label(index), 0, 0, 0);
         }
         benchmark::ClobberMemory();
     }
@@ -130,8 +135,8 @@ BENCHMARK(HostCallsOnly);
 void NameMergeAndRemoval(benchmark::State& state) {
     Setup setup;
     for (auto _ : state) {
-        MergeStarNames(setup.plugin);
-        RemoveStarNames(setup.plugin.table);
+        MergeStarNames(setup.host, setup.table);
+        RemoveStarNames(setup.table);
     }
 }
 BENCHMARK(NameMergeAndRemoval)->Unit(benchmark::kMicrosecond);
@@ -140,9 +145,9 @@ void NameMerge(benchmark::State& state) {
     Setup setup;
     for (auto _ : state) {
         state.PauseTiming();
-        RemoveStarNames(setup.plugin.table);
+        RemoveStarNames(setup.table);
         state.ResumeTiming();
-        MergeStarNames(setup.plugin);
+        MergeStarNames(setup.host, setup.table);
     }
 }
 BENCHMARK(NameMerge)->Unit(benchmark::kMicrosecond);

@@ -56,11 +56,12 @@ struct Sample {
 int RunOnce(const std::string& mode) {
     NoOpHost host;
     Plugin plugin(host, PosixPlatformInstance());
+    CatalogStore store;
     const int64_t before = AnonymousBytes();
     const Clock::time_point start = Clock::now();
     int64_t result = 0;
     if (mode == "load") {
-        result = InitCatalog(plugin) ? plugin.table.count : -1;
+        result = InitCatalog(plugin, store) ? store.table.Count() : -1;
     } else if (mode == "read") {
         result = int64_t(loadwork::ReadIntoNewMemory());
     } else if (mode == "filework") {

@@ -17,24 +17,12 @@
 #include <memory>
 #include <vector>
 
-#include "catalog/DataFileRecords.h"
+#include "catalog/DataFileCodec.h"
 #include "plugin/Platform.h"
 
 namespace loadwork {
 
 constexpr size_t kRecordsPerBlock = 200;
-
-// The B-V of the StarsBRecord at `offset`, bounds checked as the load checks
-// it; -1000 when the field lies outside the file.
-inline int32_t ColourIndexAt(const uint8_t* data, size_t size, int32_t offset) {
-    if (offset < 0 || size_t(offset) + sizeof(StarsBHead) > size) return kNoColourIndex;
-    const uint8_t spectrumLength = data[size_t(offset) + offsetof(StarsBHead, spectrumLength)];
-    const size_t field = size_t(offset) + sizeof(StarsBHead) + spectrumLength + 2;
-    if (field + 2 > size) return kNoColourIndex;
-    int16_t colourIndex;
-    std::memcpy(&colourIndex, data + field, sizeof colourIndex);
-    return colourIndex;
-}
 
 // The file work of a load alone. Returns the sum of every star's B-V, so
 // that no read can be left out; -1 when a file cannot be had.
@@ -43,16 +31,18 @@ inline int64_t FileWorkOfALoad(Platform& platform) {
     if (!starsA) return -1;
     std::unique_ptr<MappedFile> starsB = platform.MapForReading(kStarsBFileName);
     if (!starsB) return -1;
-    const int64_t records = starsA->Size() / int64_t(sizeof(StarsARecord));
+    const int64_t records = starsA->Size() / int64_t(kStarsARecordSize);
+    // The loader's own B-V access, the codec's (DataFileCodec.h).
+    const DataFileBytes view{starsB->Data(), starsB->Size()};
     StarsARecord block[kRecordsPerBlock];
     int64_t sum = 0;
     for (int64_t done = 0; done < records;) {
         const size_t wanted = size_t(std::min<int64_t>(int64_t(kRecordsPerBlock), records - done));
         const size_t got =
-            starsA->ReadAt(done * int64_t(sizeof(StarsARecord)), block, wanted * sizeof(StarsARecord)) /
-            sizeof(StarsARecord);
+            starsA->ReadAt(done * int64_t(kStarsARecordSize), block, wanted * kStarsARecordSize) /
+            kStarsARecordSize;
         for (size_t i = 0; i < got; ++i)
-            sum += ColourIndexAt(starsB->Data(), starsB->Size(), block[i].detailOffset);
+            sum += ColourIndexAt(view, block[i].detailOffset).value_or(kNoColourIndex);
         done += int64_t(got);
         if (got < wanted) break;
     }

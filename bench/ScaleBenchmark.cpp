@@ -55,6 +55,9 @@ void TimePerStar(benchmark::State& state, int64_t stars) {
 struct LoadedCatalogue {
     NoOpHost host;
     Plugin plugin{host, PosixPlatformInstance()};
+    CatalogStore store;
+    ChartState chart;
+    SearchState search;
     int64_t stars = 0;
 };
 
@@ -71,7 +74,8 @@ LoadedCatalogue* Loaded(benchmark::State& state, const std::string& folder, int6
     current.reset();
     if (!EnterFolder(state, folder)) return nullptr;
     auto catalogue = std::make_unique<LoadedCatalogue>();
-    if (!InitCatalog(catalogue->plugin) || catalogue->plugin.table.count != stars) {
+    if (!InitCatalog(catalogue->plugin, catalogue->store) ||
+        catalogue->store.table.Count() != stars) {
         state.SkipWithError("InitCatalog failed");
         return nullptr;
     }
@@ -118,12 +122,13 @@ void Load(benchmark::State& state, std::string folder, int64_t stars, Memory mem
     UseMemory(memory);
     NoOpHost host;
     Plugin plugin(host, PosixPlatformInstance());
+    CatalogStore store;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const bool loaded = InitCatalog(plugin);
+        const bool loaded = InitCatalog(plugin, store);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        if (!loaded || plugin.table.count != stars) return state.SkipWithError("InitCatalog failed");
-        FreeCatalog(plugin);
+        if (!loaded || store.table.Count() != stars) return state.SkipWithError("InitCatalog failed");
+        FreeCatalog(plugin, store);
     }
     UseMemory(Memory::Fresh);
     TimePerStar(state, stars);
@@ -137,14 +142,16 @@ void FileWork(benchmark::State& state, std::string folder, int64_t stars) {
     TimePerStar(state, stars);
 }
 
-// The floor under the load: a fresh table of that many zeroed entries, as
+// The floor under the load: a fresh table of that many empty stars, made as
 // the load makes one, and nothing else. Large tables come straight from the
 // system, so this is mostly the cost of first touching their pages.
 void TableAllocation(benchmark::State& state, int64_t stars) {
     current.reset();
     for (auto _ : state) {
-        std::vector<StarEntry> entries(size_t(stars), StarEntry{});
-        benchmark::DoNotOptimize(entries.data());
+        StarTable table;
+        table.Reserve(size_t(stars));
+        for (int64_t i = 0; i < stars; ++i) table.Add(StarEntry{}, "");
+        benchmark::DoNotOptimize(&table);
         benchmark::ClobberMemory();
     }
     TimePerStar(state, stars);
@@ -153,8 +160,9 @@ void TableAllocation(benchmark::State& state, int64_t stars) {
 void CalculationPass(benchmark::State& state, std::string folder, int64_t stars) {
     LoadedCatalogue* catalogue = Loaded(state, folder, stars);
     if (!catalogue) return;
-    for (auto _ : state) Calculate(catalogue->plugin, IgnoreRun);
-    if (!catalogue->plugin.table.entries.back().visible)
+    StarTable& table = catalogue->store.table;
+    for (auto _ : state) Calculate(catalogue->plugin, table, catalogue->chart, IgnoreRun);
+    if (!table.Placement(table.Count()).visible)
         return state.SkipWithError("not every star was shown");
     TimePerStar(state, stars);
 }
@@ -163,13 +171,15 @@ void DesignationSearchFindingNothing(benchmark::State& state, std::string folder
     LoadedCatalogue* catalogue = Loaded(state, folder, stars);
     if (!catalogue || !EnterFolder(state, folder)) return;
     Plugin& plugin = catalogue->plugin;
+    SearchRequest& request = catalogue->search.request;
     // Bayer omega, index 9, in constellation 200: no star has it.
-    plugin.searchRequest.searchMode = 2;
-    plugin.searchRequest.bayerLetter = 'w';
-    plugin.searchRequest.bayerIndex = '9';
-    plugin.searchRequest.constellation = 200;
+    request.searchMode = 2;
+    request.bayerLetter = 'w';
+    request.bayerIndex = '9';
+    request.constellation = 200;
     for (auto _ : state) {
-        const SearchOutcome outcome = SearchByDesignation(plugin);
+        const SearchOutcome outcome =
+            SearchByDesignation(plugin, catalogue->store.table, catalogue->search);
         benchmark::DoNotOptimize(outcome);
         if (!outcome.filesMapped || outcome.found) return state.SkipWithError("search failed");
     }

@@ -64,21 +64,23 @@ void BM_DesignationSearchFindingNothing(benchmark::State& state) {
         platform.files.clear();
         BuildCatalogue(platform);
     }
-    plugin.catalogInfo.starCount =
-        int32_t(platform.files[kStarsAFileName].size() / kStarsARecordSize);
-    plugin.catalogInfo.loaded = 1;
+    // The designation search takes only the star count from the table.
+    StarTable table;
+    const size_t stars = platform.files[kStarsAFileName].size() / kStarsARecordSize;
+    for (size_t i = 0; i < stars; ++i) table.Add(StarEntry{}, "");
+    SearchState search;
     // Bayer omega, index 9, in constellation 200: no star has it.
-    plugin.searchRequest.searchMode = 2;
-    plugin.searchRequest.bayerLetter = 'w';
-    plugin.searchRequest.bayerIndex = '9';
-    plugin.searchRequest.constellation = 200;
+    search.request.searchMode = 2;
+    search.request.bayerLetter = 'w';
+    search.request.bayerIndex = '9';
+    search.request.constellation = 200;
 
     for (auto _ : state) {
-        const SearchOutcome outcome = SearchByDesignation(plugin);
+        const SearchOutcome outcome = SearchByDesignation(plugin, table, search);
         benchmark::DoNotOptimize(outcome);
         if (outcome.found) state.SkipWithError("a star matched");
     }
-    state.counters["stars"] = plugin.catalogInfo.starCount;
+    state.counters["stars"] = table.Count();
     state.SetLabel(realFiles ? "data files of the current directory" : "built catalogue");
 }
 BENCHMARK(BM_DesignationSearchFindingNothing)->Unit(benchmark::kMicrosecond);

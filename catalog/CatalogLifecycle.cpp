@@ -18,34 +18,31 @@ namespace {
 constexpr int kRecordsPerBlock = 200;
 constexpr int32_t kFullCircleArcsec = 1296000;
 
-void ReadColourOption(Plugin& plugin) {
+void ReadColourOption(Plugin& plugin, CatalogStore& store) {
     char value[6] = {};
     int32_t length = plugin.host.RestoreIniString(kStarColoursSection, kStarColoursKey, "1", value, 5);
     if (length < 0) length = 0;
     if (length > 5) length = 5;
-    plugin.starColoursEnabled = !(length == 1 && value[0] == '0');
+    store.starColoursEnabled = !(length == 1 && value[0] == '0');
 }
 
-void FillEntry(StarEntry& entry, const StarsARecord& record, int32_t recordIndex,
-               DataFileBytes starsB) {
-    entry.raArcsec = RaArcsecOfReal48(record.ra);
-    entry.decArcsec = DecArcsecOfReal48(record.dec);
-    entry.magnitude = record.magnitude;
-    entry.pmRaMasPerYear = record.pmRaMasPerYear;
-    entry.pmDecMasPerYear = record.pmDecMasPerYear;
-    // A length byte above 9 reads the 9 characters the record has.
-    const uint8_t length = record.labelLength > kPlainLabelMax ? kPlainLabelMax : record.labelLength;
-    // All nine bytes are copied (a fixed-size copy needs no branch); only the
-    // first `length` count, and the terminator ends the label there.
-    std::memcpy(entry.label, record.label, kPlainLabelMax);
-    entry.label[length] = 0;
-    entry.labelLength = length;
-    entry.hrNumber = record.hrNumber;
-    entry.recordIndex = recordIndex;
-    entry.visible = false;
+void AddStar(StarTable& table, const StarsARecord& record, int32_t recordIndex,
+             DataFileBytes starsB) {
+    StarEntry star;
+    star.raArcsec = RaArcsecOfReal48(record.ra);
+    star.decArcsec = DecArcsecOfReal48(record.dec);
+    star.magnitude = record.magnitude;
+    star.pmRaMasPerYear = record.pmRaMasPerYear;
+    star.pmDecMasPerYear = record.pmDecMasPerYear;
+    star.hrNumber = record.hrNumber;
+    star.recordIndex = recordIndex;
     // A StarsBRecord whose B-V lies outside the file counts as having none.
-    entry.colour = ColourForColourIndex(
-        ColourIndexAt(starsB, record.detailOffset).value_or(kNoColourIndex));
+    star.colour =
+        ColourForColourIndex(ColourIndexAt(starsB, record.detailOffset).value_or(kNoColourIndex));
+    // A length byte above 9 reads the 9 characters the record has.
+    const uint8_t length =
+        record.labelLength > kPlainLabelMax ? kPlainLabelMax : record.labelLength;
+    table.Add(star, std::string_view(record.label, length));
 }
 
 // Builds a complete table from the two files. Returns the name of the file
@@ -60,28 +57,26 @@ const char* LoadTable(Plugin& plugin, StarTable& table) {
     const int64_t fileSize = starsA->Size();
     const int64_t recordCount = fileSize > 0 ? fileSize / int64_t(kStarsARecordSize) : 0;
     if (recordCount > INT32_MAX) return kStarsAFileName;
-    // One allocation for every star; each entry is made, zeroed, as its
-    // record is read, so the table is written once and only while in cache.
-    table.entries.reserve(size_t(recordCount));
-    table.count = 0;
+    // One allocation for every star; each star is added as its record is
+    // read, so the table is written once and only while in cache, and it
+    // never holds a star that was not read.
+    table.Reserve(size_t(recordCount));
 
     const DataFileBytes view{starsB->Data(), starsB->Size()};
     std::vector<uint8_t> block(kRecordsPerBlock * kStarsARecordSize);
-    while (table.count < recordCount) {
-        const int64_t wanted = std::min<int64_t>(kRecordsPerBlock, recordCount - table.count);
-        const size_t bytes = starsA->ReadAt(int64_t(table.count) * int64_t(kStarsARecordSize),
+    while (table.Count() < recordCount) {
+        const int64_t wanted = std::min<int64_t>(kRecordsPerBlock, recordCount - table.Count());
+        const size_t bytes = starsA->ReadAt(int64_t(table.Count()) * int64_t(kStarsARecordSize),
                                             block.data(), size_t(wanted) * kStarsARecordSize);
         const size_t records = bytes / kStarsARecordSize;
         for (size_t i = 0; i < records; ++i) {
-            FillEntry(table.entries.emplace_back(),
-                      DecodeStarsARecord(block.data() + i * kStarsARecordSize), table.count, view);
-            ++table.count;
+            AddStar(table, DecodeStarsARecord(block.data() + i * kStarsARecordSize), table.Count(),
+                    view);
         }
         // A file that shrank under us, or a failed read, ends the load with
         // the stars read so far: the table never holds unread entries.
         if (records < size_t(wanted)) break;
     }
-    table.namesMerged = false;
     return nullptr;
 }
 
@@ -100,8 +95,8 @@ int32_t DecArcsecOfReal48(const uint8_t decDegrees[6]) {
     return RoundedProductOfReal48(decDegrees, 3600);
 }
 
-bool InitCatalog(Plugin& plugin) {
-    ReadColourOption(plugin);
+bool InitCatalog(Plugin& plugin, CatalogStore& store) {
+    ReadColourOption(plugin, store);
     StarTable fresh;
     const char* failedFile = nullptr;
     try {
@@ -115,16 +110,20 @@ bool InitCatalog(Plugin& plugin) {
         ShowCannotOpenFile(plugin, failedFile);  // names the file that failed
         return false;
     }
-    plugin.table = std::move(fresh);
-    plugin.catalogInfo.loaded = 1;
-    plugin.catalogInfo.starCount = plugin.table.count;
+    store.table = std::move(fresh);
+    store.loaded = true;
     return true;
 }
 
-void FreeCatalog(Plugin& plugin) {
-    if (plugin.catalogInfo.loaded == 0) return;
-    plugin.table = StarTable{};
-    plugin.catalogInfo.starCount = 0;
-    plugin.host.SaveIniString(kStarColoursSection, kStarColoursKey, plugin.starColoursEnabled ? "1" : "0");
-    plugin.catalogInfo.loaded = 0;
+void FreeCatalog(Plugin& plugin, CatalogStore& store) {
+    if (!store.loaded) return;
+    store.table = StarTable{};
+    plugin.host.SaveIniString(kStarColoursSection, kStarColoursKey,
+                              store.starColoursEnabled ? "1" : "0");
+    store.loaded = false;
+}
+
+void GetCatalogInfo(const Plugin& plugin, const CatalogStore& store, void* info) {
+    const CatalogInfo packed = PackCatalogInfo(plugin, store.table.Count(), store.loaded);
+    std::memcpy(info, &packed, sizeof packed);
 }

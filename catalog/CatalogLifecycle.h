@@ -2,6 +2,7 @@
 // Loading the star table from the data files, and releasing it.
 #include <cstdint>
 
+#include "catalog/CatalogStore.h"
 #include "plugin/Plugin.h"
 
 struct ColourClass {
@@ -24,5 +25,7 @@ int32_t ColourForColourIndex(int32_t colourIndex);
 int32_t RaArcsecOfReal48(const uint8_t raDegrees[6]);
 int32_t DecArcsecOfReal48(const uint8_t decDegrees[6]);
 
-bool InitCatalog(Plugin& plugin);
-void FreeCatalog(Plugin& plugin);
+bool InitCatalog(Plugin& plugin, CatalogStore& store);
+void FreeCatalog(Plugin& plugin, CatalogStore& store);
+// Copies the 60 bytes of CatalogInfo, with the store's star count and loaded flag.
+void GetCatalogInfo(const Plugin& plugin, const CatalogStore& store, void* info);

@@ -74,9 +74,10 @@ RecordRead ReadStarsBRecord(Plugin& plugin, int64_t offset, StarsBRecord& record
     return decoding == StarsBDecoding::ok ? RecordRead::ok : RecordRead::damaged;
 }
 
-int32_t GetCatalogObject(Plugin& plugin, int32_t index, void* object, int32_t size) {
-    const StarEntry* entry = plugin.table.AtIndex(index);
-    if (!entry || size < kCatalogObjectSize || !object) return 0;
+int32_t GetCatalogObject(Plugin& plugin, const StarTable& table, int32_t index, void* object,
+                         int32_t size) {
+    if (!table.Contains(index) || size < kCatalogObjectSize || !object) return 0;
+    const StarEntry& entry = table.Star(index);
 
     // The caller's record is read and written through a local copy, so its
     // bytes that a form leaves alone keep their values and a failed read
@@ -84,13 +85,13 @@ int32_t GetCatalogObject(Plugin& plugin, int32_t index, void* object, int32_t si
     CatalogObject record;
     std::memcpy(&record, object, sizeof record);
     if (record.fullDetail == 0) {
-        FillBrief(*entry, record);
+        FillBrief(entry, record);
         std::memcpy(object, &record, sizeof record);
         return kCatalogObjectSize;
     }
 
     StarsARecord a;
-    if (ReadStarsARecord(plugin, entry->recordIndex, a) != RecordRead::ok) {
+    if (ReadStarsARecord(plugin, entry.recordIndex, a) != RecordRead::ok) {
         ShowCannotOpenFile(plugin, kStarsAFileName);
         return 0;
     }

@@ -3,16 +3,16 @@
 #include <new>
 
 #include "chart/ChartArithmetic.h"
-#include "chart/FilledStars.h"
 #include "chart/StarNames.h"
 #include "plugin/FloatingPointControl.h"
 
 namespace {
 
 // Chart pass: integer arc minutes through the host's quick projection.
-bool ProjectForChart(Plugin& plugin, StarEntry& star) {
-    const ArcminPosition at = ArcminAtEpoch(star, plugin.epochYears);
-    return plugin.host.QuickRaDecToXY(at.raArcmin, at.decArcmin, &star.x, &star.y);
+bool ProjectForChart(HostServices& host, int32_t epochYears, const StarEntry& star,
+                     ChartPlacement& placement) {
+    const ArcminPosition at = ArcminAtEpoch(star, epochYears);
+    return host.QuickRaDecToXY(at.raArcmin, at.decArcmin, &placement.x, &placement.y);
 }
 
 bool InsideWindow(const DetailWindow& window, long double raDegrees, double decDegrees) {
@@ -22,14 +22,14 @@ bool InsideWindow(const DetailWindow& window, long double raDegrees, double decD
 
 // Detail pass: only stars inside the window are projected, with the star's
 // own right ascension even when the window test needed it shifted by 360.
-bool ProjectForDetail(Plugin& plugin, StarEntry& star) {
-    const DetailWindow& window = plugin.detailWindow;
-    const SkyPosition at = PositionAtEpoch(star, plugin.epochYears);
+bool ProjectForDetail(HostServices& host, const DetailWindow& window, int32_t epochYears,
+                      const StarEntry& star, ChartPlacement& placement) {
+    const SkyPosition at = PositionAtEpoch(star, epochYears);
     bool inside = InsideWindow(window, at.raDegrees, at.decDegrees);
     if (!inside && window.raTo > 360)
         inside = InsideWindow(window, static_cast<long double>(at.raDegrees) + 360, at.decDegrees);
     if (!inside) return false;
-    return plugin.host.RaDecToXY(at.raDegrees, at.decDegrees, &star.x, &star.y);
+    return host.RaDecToXY(at.raDegrees, at.decDegrees, &placement.x, &placement.y);
 }
 
 // What placing a star needs from the pass's parameters, worked out once per
@@ -37,38 +37,40 @@ bool ProjectForDetail(Plugin& plugin, StarEntry& star) {
 // the symbol size is worked out again only when the magnitude changes.
 class Placer {
 public:
-    explicit Placer(Plugin& plugin)
-        : host_(plugin.host),
-          params_(plugin.commonParams),
+    Placer(HostServices& host, const CommonParams& params)
+        : host_(host),
+          params_(params),
           labelHeight_(LabelHeightPixels(params_.labelFontHeight)) {}
 
     // Symbol size, the symbol box's top-left corner and the hit rectangle of
     // a star the projection put on the chart; labelled stars add their label.
-    void Place(StarEntry& star) {
+    void Place(const StarEntry& star, const char* label, ChartPlacement& placement) {
         if (star.magnitude != sizedMagnitude_ || !sized_) {
             sizedMagnitude_ = star.magnitude;
             sizedCode_ = SymbolSizeForMagnitude(star.magnitude, params_.limitMagnitude,
                                                 params_.maxSymbolSize);
             sized_ = true;
         }
-        star.symbolSize = sizedCode_;
+        placement.symbolSize = sizedCode_;
         int32_t width = 0, height = 0;
-        host_.GetSymbolSize(star.symbolSize, &width, &height);
+        host_.GetSymbolSize(placement.symbolSize, &width, &height);
 
-        star.x = ClampToInt32(star.x - HalfRoundedDown(width));
-        star.y = ClampToInt32(star.y - HalfRoundedDown(height));
-        star.hitRect.left = star.x;
-        star.hitRect.top = star.y;
-        star.hitRect.right = ClampToInt32(int64_t(star.x) + width);
-        star.hitRect.bottom = ClampToInt32(int64_t(star.y) + height);
+        placement.x = ClampToInt32(placement.x - HalfRoundedDown(width));
+        placement.y = ClampToInt32(placement.y - HalfRoundedDown(height));
+        PixelRect& hitRect = placement.hitRect;
+        hitRect.left = placement.x;
+        hitRect.top = placement.y;
+        hitRect.right = ClampToInt32(int64_t(placement.x) + width);
+        hitRect.bottom = ClampToInt32(int64_t(placement.y) + height);
 
         if (star.magnitude > params_.labelMagnitude) return;
         // The label box ends at the symbol's bottom edge; a label taller
         // than the symbol reaches above it.
-        if (labelHeight_ > height) star.hitRect.top = ClampToInt32(star.y - (labelHeight_ - height));
+        if (labelHeight_ > height)
+            hitRect.top = ClampToInt32(placement.y - (labelHeight_ - height));
         // The label starts one pixel right of the symbol box.
-        const int32_t textWidth = host_.DrawString(star.label, 0, 0, 0);
-        star.hitRect.right = ClampToInt32(int64_t(star.hitRect.right) + textWidth + 1);
+        const int32_t textWidth = host_.DrawString(label, 0, 0, 0);
+        hitRect.right = ClampToInt32(int64_t(hitRect.right) + textWidth + 1);
     }
 
 private:
@@ -90,59 +92,64 @@ void ReportRun(RunCallbackFn callback, int32_t first, int32_t last) {
 // set after the labels changed, so a merge that could not get the memory for
 // its name table leaves the plain labels, the pass goes on with them, and the
 // next pass tries again.
-void ApplyStarNameSetting(Plugin& plugin) {
-    const bool showStarNames = plugin.commonParams.showStarNames != 0;
-    if (showStarNames == plugin.table.namesMerged) return;
+void ApplyStarNameSetting(HostServices& host, const CommonParams& params, StarTable& table) {
+    const bool showStarNames = params.showStarNames != 0;
+    if (showStarNames == table.NamesMerged()) return;
     if (showStarNames) {
         try {
-            MergeStarNames(plugin);
+            MergeStarNames(host, table);
         } catch (const std::bad_alloc&) {
             return;
         }
     } else {
-        RemoveStarNames(plugin.table);
+        RemoveStarNames(table);
     }
-    plugin.table.namesMerged = showStarNames;
+    table.SetNamesMerged(showStarNames);
 }
 
 // Clears the detail flag however the nested pass ends.
 struct DetailModeScope {
-    explicit DetailModeScope(Plugin& plugin) : plugin_(plugin) { plugin_.detailMode = true; }
-    ~DetailModeScope() { plugin_.detailMode = false; }
+    explicit DetailModeScope(ChartState& chart) : chart_(chart) { chart_.detailMode = true; }
+    ~DetailModeScope() { chart_.detailMode = false; }
     DetailModeScope(const DetailModeScope&) = delete;
     DetailModeScope& operator=(const DetailModeScope&) = delete;
 
 private:
-    Plugin& plugin_;
+    ChartState& chart_;
 };
 
 }  // namespace
 
-void Calculate(Plugin& plugin, RunCallbackFn callback) {
-    plugin.host.GetCommonParameters(&plugin.commonParams);
-    const CommonParams& params = plugin.commonParams;
-    StarTable& table = plugin.table;
-    const int32_t count = FilledStarCount(table);
+void Calculate(Plugin& plugin, StarTable& table, ChartState& chart, RunCallbackFn callback) {
+    HostServices& host = plugin.host;
+    host.GetCommonParameters(&chart.commonParams);
+    const CommonParams& params = chart.commonParams;
+    const int32_t count = table.Count();
 
     if (params.catalogShown == 0) {
-        for (int32_t i = 0; i < count; ++i) table.entries[size_t(i)].visible = false;
+        for (int32_t index = 1; index <= count; ++index) table.Placement(index).visible = false;
         return;
     }
-    ApplyStarNameSetting(plugin);
-    plugin.epochYears = EpochYearsForMjd(params.chartMjd);
+    ApplyStarNameSetting(host, params, table);
+    chart.epochYears = EpochYearsForMjd(params.chartMjd);
 
     // The table is brightest first: the walk ends at the first star fainter
-    // than the limit, and the stars after it keep their old flags.
-    Placer placer(plugin);
+    // than the limit, and the stars after it keep their old flags. What the
+    // walk reads of the pass is fixed for its length: taken once.
+    const bool detailMode = chart.detailMode;
+    const DetailWindow window = chart.detailWindow;
+    const int32_t epochYears = chart.epochYears;
+    Placer placer(host, params);
     int32_t first = -1, last = -1;
     for (int32_t index = 1; index <= count; ++index) {
-        StarEntry& star = table.entries[size_t(index) - 1];
-        star.visible = star.magnitude <= params.limitMagnitude;
-        if (!star.visible) break;
-        star.visible = plugin.detailMode ? ProjectForDetail(plugin, star)
-                                         : ProjectForChart(plugin, star);
-        if (star.visible) {
-            placer.Place(star);
+        const StarEntry& star = table.Star(index);
+        ChartPlacement& placement = table.Placement(index);
+        placement.visible = star.magnitude <= params.limitMagnitude;
+        if (!placement.visible) break;
+        placement.visible = detailMode ? ProjectForDetail(host, window, epochYears, star, placement)
+                                       : ProjectForChart(host, epochYears, star, placement);
+        if (placement.visible) {
+            placer.Place(star, table.Label(index), placement);
             if (first < 0) first = index;
             last = index;
         } else if (first > 0) {
@@ -153,9 +160,9 @@ void Calculate(Plugin& plugin, RunCallbackFn callback) {
     if (first > 0) ReportRun(callback, first, last);
 }
 
-void DetailCalculate(Plugin& plugin, double raFrom, double raTo, double decFrom, double decTo,
-                     RunCallbackFn callback) {
-    plugin.detailWindow = DetailWindow{raFrom, raTo, decFrom, decTo};
-    DetailModeScope detail(plugin);
-    Calculate(plugin, callback);
+void DetailCalculate(Plugin& plugin, StarTable& table, ChartState& chart, double raFrom,
+                     double raTo, double decFrom, double decTo, RunCallbackFn callback) {
+    chart.detailWindow = DetailWindow{raFrom, raTo, decFrom, decTo};
+    DetailModeScope detail(chart);
+    Calculate(plugin, table, chart, callback);
 }

@@ -2,12 +2,15 @@
 // The calculation pass: which stars of the table fall on the host's chart (or
 // on a detail view of it), where, how large, and what rectangle each covers.
 // Runs of consecutive shown stars are reported through the RunCallback.
+#include "catalog/StarTable.h"
+#include "chart/ChartState.h"
 #include "plugin/Plugin.h"
 
-void Calculate(Plugin& plugin, RunCallbackFn callback);
+// Writes each star's placement in `table` and keeps the pass's values in `chart`.
+void Calculate(Plugin& plugin, StarTable& table, ChartState& chart, RunCallbackFn callback);
 
 // The same pass for a detail view: only stars inside the RA/Dec window
 // (degrees, bounds inclusive; raTo may pass 360 for a window across RA 0) are
 // projected, at full precision.
-void DetailCalculate(Plugin& plugin, double raFrom, double raTo, double decFrom, double decTo,
-                     RunCallbackFn callback);
+void DetailCalculate(Plugin& plugin, StarTable& table, ChartState& chart, double raFrom,
+                     double raTo, double decFrom, double decTo, RunCallbackFn callback);

@@ -38,7 +38,7 @@ bool VersionAboveFive(const char* versionText) {
     return wholePart > 5 || (wholePart == 5 && fractionAboveZero);
 }
 
-void UpdateColourCapability(Plugin& plugin, DeviceContext dc) {
+void UpdateColourCapability(Plugin& plugin, ChartState& chart, DeviceContext dc) {
     // Six characters and room for the terminator the host adds.
     char version[kVersionChars + 1] = {};
     plugin.host.GetTavorlinVersion(version, kVersionChars);
@@ -49,5 +49,5 @@ void UpdateColourCapability(Plugin& plugin, DeviceContext dc) {
         bitsPerPixel = plugin.host.GetDrawDeviceBitDepth();
     else
         bitsPerPixel = plugin.platform.DeviceBitsPerPixel(dc);
-    plugin.colourDisplay = bitsPerPixel > 1;
+    chart.colourDisplay = bitsPerPixel > 1;
 }

@@ -4,7 +4,6 @@
 
 #include "chart/ChartArithmetic.h"
 #include "chart/ColourCapability.h"
-#include "chart/FilledStars.h"
 #include "plugin/FloatingPointControl.h"
 
 namespace {
@@ -12,15 +11,11 @@ namespace {
 constexpr int32_t kTextColourSlot = 2;
 constexpr int32_t kDrawStringDraw = 1;
 
-const StarEntry* StarAt(const Plugin& plugin, int32_t index) {
-    if (index < 1 || index > FilledStarCount(plugin.table)) return nullptr;
-    return &plugin.table.entries[size_t(index) - 1];
-}
-
 // Only `visible` and the magnitude together say that a star is shown: the
 // pass leaves the flags of stars past the magnitude limit as they were.
-bool IsShown(const Plugin& plugin, const StarEntry& star) {
-    return star.visible && star.magnitude <= plugin.commonParams.limitMagnitude;
+bool IsShown(const ChartState& chart, const StarTable& table, int32_t index) {
+    return table.Placement(index).visible &&
+           table.Star(index).magnitude <= chart.commonParams.limitMagnitude;
 }
 
 bool Meets(const PixelRect& a, const PixelRect& b) {
@@ -29,23 +24,27 @@ bool Meets(const PixelRect& a, const PixelRect& b) {
 
 }  // namespace
 
-void DrawStar(Plugin& plugin, int32_t index, const PixelRect& chartRect) {
-    const StarEntry* star = StarAt(plugin, index);
-    if (!star || !Meets(star->hitRect, chartRect)) return;
-    const CommonParams& params = plugin.commonParams;
+void DrawStar(Plugin& plugin, const CatalogStore& store, const ChartState& chart, int32_t index,
+              const PixelRect& chartRect) {
+    const StarTable& table = store.table;
+    if (!table.Contains(index)) return;
+    const StarEntry& star = table.Star(index);
+    const ChartPlacement& placement = table.Placement(index);
+    if (!Meets(placement.hitRect, chartRect)) return;
+    const CommonParams& params = chart.commonParams;
     HostServices& host = plugin.host;
 
-    const bool inColour = plugin.colourDisplay && plugin.starColoursEnabled;
-    host.DrawSymbol(star->symbolSize, star->x, star->y,
-                    inColour ? star->colour : params.defaultColour);
-    if (star->magnitude > params.labelMagnitude) return;
+    const bool inColour = chart.colourDisplay && store.starColoursEnabled;
+    host.DrawSymbol(placement.symbolSize, placement.x, placement.y,
+                    inColour ? star.colour : params.defaultColour);
+    if (star.magnitude > params.labelMagnitude) return;
 
     int32_t width = 0, height = 0;
-    host.GetSymbolSize(star->symbolSize, &width, &height);
+    host.GetSymbolSize(placement.symbolSize, &width, &height);
     // Labels are always in the default colour, whatever the symbol's.
     host.SetDrawColor(kTextColourSlot, params.defaultColour);
-    host.DrawString(star->label, ClampToInt32(int64_t(star->x) + width + 1), star->hitRect.top,
-                    kDrawStringDraw);
+    host.DrawString(table.Label(index), ClampToInt32(int64_t(placement.x) + width + 1),
+                    placement.hitRect.top, kDrawStringDraw);
 }
 
 namespace {
@@ -58,11 +57,11 @@ bool NextRange(RangeCallbackFn nextRange, int32_t& first, int32_t& last) {
 
 }  // namespace
 
-void DrawAll(Plugin& plugin, DeviceContext dc, const PixelRect& chartRect,
-             RangeCallbackFn nextRange) {
-    UpdateColourCapability(plugin, dc);
+void DrawAll(Plugin& plugin, const CatalogStore& store, ChartState& chart, DeviceContext dc,
+             const PixelRect& chartRect, RangeCallbackFn nextRange) {
+    UpdateColourCapability(plugin, chart, dc);
     if (!nextRange) return;
-    const int32_t count = FilledStarCount(plugin.table);
+    const int32_t count = store.table.Count();
     for (;;) {
         int32_t first = 0, last = 0;
         if (!NextRange(nextRange, first, last)) return;
@@ -70,30 +69,35 @@ void DrawAll(Plugin& plugin, DeviceContext dc, const PixelRect& chartRect,
         // than the table is long.
         const int32_t from = std::max(first, int32_t(1));
         const int32_t to = std::min(last, count);
-        for (int32_t index = from; index <= to; ++index) DrawStar(plugin, index, chartRect);
+        for (int32_t index = from; index <= to; ++index)
+            DrawStar(plugin, store, chart, index, chartRect);
     }
 }
 
-void DetailBeginDraw(Plugin& plugin, DeviceContext dc) { UpdateColourCapability(plugin, dc); }
+void DetailBeginDraw(Plugin& plugin, ChartState& chart, DeviceContext dc) {
+    UpdateColourCapability(plugin, chart, dc);
+}
 
-bool DrawObject(Plugin& plugin, DeviceContext, const PixelRect& chartRect, int32_t index) {
-    const StarEntry* star = StarAt(plugin, index);
-    if (!star || plugin.commonParams.catalogShown == 0 || !IsShown(plugin, *star)) return false;
-    DrawStar(plugin, index, chartRect);
+bool DrawObject(Plugin& plugin, const CatalogStore& store, const ChartState& chart, DeviceContext,
+                const PixelRect& chartRect, int32_t index) {
+    if (!store.table.Contains(index) || chart.commonParams.catalogShown == 0 ||
+        !IsShown(chart, store.table, index))
+        return false;
+    DrawStar(plugin, store, chart, index, chartRect);
     return true;
 }
 
-void DetailEndDraw(Plugin&) {}
+void DetailEndDraw(const ChartState&) {}
 
-bool GetObjectRect(Plugin& plugin, int32_t index, PixelRect* rect) {
-    const StarEntry* star = StarAt(plugin, index);
-    if (!star || !rect || plugin.commonParams.catalogShown == 0) return false;
-    if (IsShown(plugin, *star)) {
-        *rect = star->hitRect;
+bool GetObjectRect(Plugin& plugin, const StarTable& table, const ChartState& chart, int32_t index,
+                   PixelRect* rect) {
+    if (!table.Contains(index) || !rect || chart.commonParams.catalogShown == 0) return false;
+    if (IsShown(chart, table, index)) {
+        *rect = table.Placement(index).hitRect;
         return true;
     }
     // Not shown: one pixel at the star's place on the chart, if it has one.
-    const SkyPosition at = PositionAtEpoch(*star, plugin.epochYears);
+    const SkyPosition at = PositionAtEpoch(table.Star(index), chart.epochYears);
     int32_t x = 0, y = 0;
     if (plugin.host.RaDecToXY(at.raDegrees, at.decDegrees, &x, &y))
         *rect = PixelRect{x, y, ClampToInt32(int64_t(x) + 1), ClampToInt32(int64_t(y) + 1)};

@@ -2,10 +2,10 @@
 
 #include <cstring>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "catalog/DataFileRecords.h"
-#include "chart/FilledStars.h"
 #include "plugin/HostVocabulary.h"
 
 namespace {
@@ -42,15 +42,11 @@ std::vector<NameSlot> ReadProperNames(HostServices& host) {
     return names;
 }
 
-size_t LabelLength(const StarEntry& star) {
-    return star.labelLength < kLabelSlot ? star.labelLength : size_t(kLabelSlot) - 1;
-}
-
 // Puts `name` in front of the plain label, cut so that the plain label and
 // the terminator still fit the slot.
-void PrependName(StarEntry& star, const NameSlot& name) {
-    const size_t plainLength = LabelLength(star);
-    const size_t room = size_t(kLabelSlot) - 1 - plainLength;
+void PrependName(StarTable& table, int32_t index, const NameSlot& name) {
+    const std::string_view plain = table.LabelBytes(index);
+    const size_t room = size_t(kLabelSlot) - 1 - plain.size();
     if (room <= size_t(kNameCodes)) return;
     size_t nameLength = name.length;
     if (nameLength > room - kNameCodes) nameLength = room - kNameCodes;
@@ -63,39 +59,34 @@ void PrependName(StarEntry& star, const NameSlot& name) {
     at += nameLength;
     merged[at++] = kCodeNameEnd;
     merged[at++] = 0;
-    std::memcpy(merged + at, star.label, plainLength);
-    at += plainLength;
-    merged[at] = 0;
-
-    std::memcpy(star.label, merged, sizeof merged);
-    star.labelLength = uint8_t(at);
+    std::memcpy(merged + at, plain.data(), plain.size());
+    at += plain.size();
+    table.SetLabel(index, std::string_view(merged, at));
 }
 
 }  // namespace
 
-void MergeStarNames(Plugin& plugin) {
-    const std::vector<NameSlot> names = ReadProperNames(plugin.host);
-    StarTable& table = plugin.table;
-    const size_t count = size_t(FilledStarCount(table));
-    for (size_t i = 0; i < count; ++i) {
-        StarEntry& star = table.entries[i];
-        if (!IsCatalogueHrNumber(star.hrNumber)) continue;
-        const NameSlot& name = names[size_t(star.hrNumber)];
-        if (name.length > 0) PrependName(star, name);
+void MergeStarNames(HostServices& host, StarTable& table) {
+    const std::vector<NameSlot> names = ReadProperNames(host);
+    const int32_t count = table.Count();
+    for (int32_t index = 1; index <= count; ++index) {
+        const int32_t hrNumber = table.Star(index).hrNumber;
+        if (!IsCatalogueHrNumber(hrNumber)) continue;
+        const NameSlot& name = names[size_t(hrNumber)];
+        if (name.length > 0) PrependName(table, index, name);
     }
 }
 
 void RemoveStarNames(StarTable& table) {
-    const size_t count = size_t(FilledStarCount(table));
-    for (size_t i = 0; i < count; ++i) {
-        StarEntry& star = table.entries[i];
-        const size_t length = LabelLength(star);
-        const void* end = std::memchr(star.label, 0, length);
-        if (!end) continue;
-        const size_t plainStart = size_t(static_cast<const char*>(end) - star.label) + 1;
-        const size_t plainLength = length - plainStart;
-        std::memmove(star.label, star.label + plainStart, plainLength);
-        std::memset(star.label + plainLength, 0, sizeof star.label - plainLength);
-        star.labelLength = uint8_t(plainLength);
+    const int32_t count = table.Count();
+    for (int32_t index = 1; index <= count; ++index) {
+        const std::string_view label = table.LabelBytes(index);
+        const size_t end = label.find('\0');
+        if (end == std::string_view::npos) continue;
+        // Copied out first: the label's bytes are about to be replaced.
+        char plain[kLabelSlot];
+        const size_t plainLength = label.size() - end - 1;
+        std::memcpy(plain, label.data() + end + 1, plainLength);
+        table.SetLabel(index, std::string_view(plain, plainLength));
     }
 }

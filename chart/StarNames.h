@@ -3,11 +3,12 @@
 // label is code 1, code 5, the name, code 6, code 0, then the plain label: the
 // host draws and measures only up to the code 0, and the plain label survives
 // behind it, so removal gives back every label exactly.
-#include "plugin/Plugin.h"
+#include "catalog/StarTable.h"
+#include "plugin/HostServices.h"
 
 // Reads every "SNAME" record and puts its name in front of the label of the
 // star with that HR number. Labels must be plain (no names merged).
-void MergeStarNames(Plugin& plugin);
+void MergeStarNames(HostServices& host, StarTable& table);
 
 // Gives every label back its plain text.
 void RemoveStarNames(StarTable& table);

@@ -45,8 +45,8 @@ uint8_t FindConstellationNumber(Plugin& plugin, const std::string& name) {
     return 0;  // no match among 255 records; 0 names no record
 }
 
-bool ApplyFindInput(Plugin& plugin, const FindInput& input) {
-    SearchRequest& request = plugin.searchRequest;
+bool ApplyFindInput(Plugin& plugin, SearchState& search, const FindInput& input) {
+    SearchRequest& request = search.request;
     switch (input.mode) {
     case SearchDialogMode::bayer:
         request.searchMode = 2;
@@ -71,7 +71,7 @@ bool ApplyFindInput(Plugin& plugin, const FindInput& input) {
     }
     }
     request.constellation = FindConstellationNumber(plugin, input.constellation);
-    request.serpensBothParts = plugin.serpensSecondIndex >= 0 &&
-                               int32_t(request.constellation) == plugin.serpensSecondIndex - 1;
+    request.serpensBothParts = search.serpensSecondIndex >= 0 &&
+                               int32_t(request.constellation) == search.serpensSecondIndex - 1;
     return true;
 }

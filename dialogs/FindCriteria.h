@@ -1,9 +1,10 @@
 #pragma once
 // The search dialog's Find button: turns what the dialog shows into the
-// search criteria (plugin.searchRequest).
+// search criteria (the search request).
 #include <cstdint>
 #include <string>
 
+#include "dialogs/SearchState.h"
 #include "plugin/Plugin.h"
 
 enum class SearchDialogMode { bayer, flamsteed, hrNumber };
@@ -28,7 +29,7 @@ bool ParseUnsignedDecimal(const std::string& text, uint32_t& value);
 // number itself.
 uint8_t FindConstellationNumber(Plugin& plugin, const std::string& name);
 
-// Sets plugin.searchRequest from `input`. False when the HR text is not a
+// Sets the search request from `input`. False when the HR text is not a
 // valid number: the dialog then says so and stays open, and the request is
 // left as it was.
-bool ApplyFindInput(Plugin& plugin, const FindInput& input);
+bool ApplyFindInput(Plugin& plugin, SearchState& search, const FindInput& input);

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 
+#include "catalog/CatalogStore.h"
 #include "dialogs/CentreDialogWindows.h"
 #include "plugin/ExportGuard.h"
 #include "plugin/FloatingPointControl.h"
+#include "plugin/ModuleState.h"
 #include "plugin/PluginExports.h"
 #include "plugin/PluginInstance.h"
 #include "resources/DialogIds.h"
@@ -19,12 +21,12 @@ INT_PTR CALLBACK OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
     case WM_INITDIALOG:
         CentreDialogOnScreen(dialog);
         // The template leaves the box unchecked.
-        if (ThePlugin().starColoursEnabled)
+        if (ModuleState<CatalogStore>().starColoursEnabled)
             SendDlgItemMessageA(dialog, IDC_STAR_COLOURS_CHECK_BOX, BM_SETCHECK, BST_CHECKED, 0);
         break;  // 0: the procedure sets no focus of its own
     case WM_COMMAND:
         if (wParam == IDOK) {
-            ThePlugin().starColoursEnabled =
+            ModuleState<CatalogStore>().starColoursEnabled =
                 SendDlgItemMessageA(dialog, IDC_STAR_COLOURS_CHECK_BOX, BM_GETCHECK, 0, 0) ==
                 BST_CHECKED;
             EndDialog(dialog, 1);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "catalog/CatalogStore.h"
 #include "dialogs/CentreDialogWindows.h"
 #include "dialogs/FindCriteria.h"
 #include "dialogs/SearchLists.h"
@@ -17,6 +18,7 @@
 #include "plugin/ExportGuard.h"
 #include "plugin/FloatingPointControl.h"
 #include "plugin/HostVocabulary.h"
+#include "plugin/ModuleState.h"
 #include "plugin/PluginExports.h"
 #include "plugin/PluginInstance.h"
 #include "plugin/WindowsHandle.h"
@@ -112,7 +114,8 @@ void FillFlamsteedNumbers(HWND dialog) {
 void FillIndexList(HWND dialog) { FillList(dialog, IDC_BAYER_INDEX_LIST, BayerIndexEntries()); }
 
 void FillConstellationList(HWND dialog) {
-    FillList(dialog, IDC_CONSTELLATION_LIST, ConstellationListEntries(ThePlugin()));
+    FillList(dialog, IDC_CONSTELLATION_LIST,
+             ConstellationListEntries(ThePlugin(), ModuleState<SearchState>()));
 }
 
 // Enables the controls of the mode chosen and refills list 104 for it.
@@ -142,7 +145,7 @@ void OnFind(HWND dialog) {
         input.bayerIndex = ControlText(dialog, IDC_BAYER_INDEX_LIST, kListTextBuffer);
         input.constellation = ControlText(dialog, IDC_CONSTELLATION_LIST, kListTextBuffer);
     }
-    if (!ApplyFindInput(plugin, input)) {
+    if (!ApplyFindInput(plugin, ModuleState<SearchState>(), input)) {
         // The dialog stays open for a corrected number.
         const HostFloatingPoint hostSetting;  // the box's loop runs the host's windows
         MessageBoxA(dialog, plugin.texts.Get(textInvalidNumber), plugin.texts.Get(textError),
@@ -220,6 +223,7 @@ int32_t OpenSearchDialog() {
 
 BSC_EXPORT bool BSC_STDCALL SearchObjDialog(int32_t action, void* buffer, int32_t size) {
     return Guarded(false, [&] {
-        return SearchObjDialog(ThePlugin(), action, buffer, size, OpenSearchDialog);
+        return SearchObjDialog(ThePlugin(), ModuleState<CatalogStore>().table,
+                               ModuleState<SearchState>(), action, buffer, size, OpenSearchDialog);
     });
 }

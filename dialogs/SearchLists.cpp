@@ -34,7 +34,7 @@ std::vector<std::string> BayerIndexEntries() {
     return texts;
 }
 
-std::vector<std::string> ConstellationListEntries(Plugin& plugin) {
+std::vector<std::string> ConstellationListEntries(Plugin& plugin, SearchState& search) {
     CatalogInfo info = {};
     if (!plugin.host.GetAnotherCatalogInfo(kConstellationCatalogue, &info))
         return NumberTexts(kConstellationCount);
@@ -50,7 +50,7 @@ std::vector<std::string> ConstellationListEntries(Plugin& plugin) {
                                                 int32_t(sizeof record)) <= 0)
             break;
         if (std::memcmp(record.code, kSerpensSecondCode, sizeof record.code) == 0) {
-            plugin.serpensSecondIndex = number;
+            search.serpensSecondIndex = number;
             continue;
         }
         names.push_back(ConstellationName(record));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/SearchState.h"
 #include "plugin/HostVocabulary.h"
 #include "plugin/Plugin.h"
 
@@ -17,6 +18,6 @@ std::vector<std::string> FlamsteedNumberEntries();
 std::vector<std::string> BayerIndexEntries();
 // List 106: the names of the host's "CNAME" records 1 to the count it
 // reports, up to the first record it refuses, without the "Ser2" record,
-// whose number goes into plugin.serpensSecondIndex; "1" to "88" when the host
-// has no "CNAME" catalogue.
-std::vector<std::string> ConstellationListEntries(Plugin& plugin);
+// whose number goes into the search's serpensSecondIndex; "1" to "88" when
+// the host has no "CNAME" catalogue.
+std::vector<std::string> ConstellationListEntries(Plugin& plugin, SearchState& search);

@@ -19,19 +19,20 @@ bool CopyCaption(const Plugin& plugin, void* buffer, int32_t size) {
 
 }  // namespace
 
-bool SearchObjDialog(Plugin& plugin, int32_t action, void* buffer, int32_t size,
+bool SearchObjDialog(Plugin& plugin, const StarTable& table, const SearchState& search,
+                     int32_t action, void* buffer, int32_t size,
                      const RunSearchDialogFn& runDialog) {
     if (action == kCaptionQuery) return CopyCaption(plugin, buffer, size);
 
     if (!buffer || size < int32_t(sizeof(SearchResult))) return false;
     if (runDialog() <= 0) return false;
 
-    const SearchOutcome outcome = plugin.searchRequest.searchMode == 0
-                                      ? SearchByHrNumber(plugin)
-                                      : SearchByDesignation(plugin);
+    const SearchOutcome outcome = search.request.searchMode == 0
+                                      ? SearchByHrNumber(plugin, table, search)
+                                      : SearchByDesignation(plugin, table, search);
     if (!outcome.filesMapped) {
         // The host learns the catalogue, but no star.
-        std::memcpy(buffer, plugin.catalogInfo.catalogCode, sizeof plugin.catalogInfo.catalogCode);
+        std::memcpy(buffer, kCatalogCode, sizeof kCatalogCode);
         return false;
     }
     if (!outcome.found) {
@@ -41,7 +42,8 @@ bool SearchObjDialog(Plugin& plugin, int32_t action, void* buffer, int32_t size,
     }
 
     SearchResult result;
-    std::memcpy(result.catalogCode, plugin.catalogInfo.catalogCode, sizeof result.catalogCode);
+    static_assert(sizeof result.catalogCode == sizeof kCatalogCode, "");
+    std::memcpy(result.catalogCode, kCatalogCode, sizeof result.catalogCode);
     result.starIndex = outcome.starIndex;
     result.ra = outcome.raDegrees;
     result.dec = outcome.decDegrees;

@@ -39,7 +39,8 @@ bool DesignationMatches(const SearchRequest& request, const uint8_t* head) {
 
 }  // namespace
 
-SearchOutcome SearchByDesignation(Plugin& plugin) {
+SearchOutcome SearchByDesignation(Plugin& plugin, const StarTable& table,
+                                  const SearchState& search) {
     // Released in reverse order: STARSB.DAT's view first, then STARSA.DAT's.
     const std::unique_ptr<MappedFile> starsA = plugin.platform.MapForReading(kStarsAFileName);
     const std::unique_ptr<MappedFile> starsB = plugin.platform.MapForReading(kStarsBFileName);
@@ -49,13 +50,13 @@ SearchOutcome SearchByDesignation(Plugin& plugin) {
         return outcome;
     }
 
-    // Whatever starCount says, only whole records inside the view are read.
+    // Whatever the star count says, only whole records inside the view are read.
     const size_t recordsInView = starsA->Size() / kStarsARecordSize;
-    const int32_t starCount = plugin.catalogInfo.starCount;
+    const int32_t starCount = table.Count();
     const size_t scanned = starCount > 0 ? std::min(size_t(starCount), recordsInView) : 0;
     const uint8_t* const aData = starsA->Data();
     const DataFileBytes bFile{starsB->Data(), starsB->Size()};
-    const SearchRequest& request = plugin.searchRequest;
+    const SearchRequest& request = search.request;
 
     for (size_t i = 0; i < scanned; ++i) {
         const uint8_t* record = aData + i * kStarsARecordSize;
@@ -76,21 +77,16 @@ SearchOutcome SearchByDesignation(Plugin& plugin) {
     return outcome;
 }
 
-SearchOutcome SearchByHrNumber(Plugin& plugin) {
+SearchOutcome SearchByHrNumber(Plugin& plugin, const StarTable& table, const SearchState& search) {
     SearchOutcome outcome;
-    // A copy: CatalogInfo is packed, and std::min would bind a reference to
-    // its unaligned field.
-    const int32_t starCount = plugin.catalogInfo.starCount;
-    const int32_t scanned = std::min(starCount, plugin.table.count);
-    for (int32_t index = 1; index <= scanned; ++index) {
+    const int32_t count = table.Count();
+    for (int32_t index = 1; index <= count; ++index) {
         // The request keeps the low 16 bits of what was typed; so does the
         // comparison.
-        if (uint16_t(plugin.table.entries[size_t(index) - 1].hrNumber) !=
-            plugin.searchRequest.hrNumber)
-            continue;
+        if (uint16_t(table.Star(index).hrNumber) != search.request.hrNumber) continue;
         CatalogObject object = {};
         object.fullDetail = 0;  // the brief form: position from the table
-        if (GetCatalogObject(plugin, index, &object, kCatalogObjectSize) == 0) break;
+        if (GetCatalogObject(plugin, table, index, &object, kCatalogObjectSize) == 0) break;
         outcome.found = true;
         outcome.starIndex = index;
         outcome.raDegrees = object.ra;

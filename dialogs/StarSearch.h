@@ -1,9 +1,11 @@
 #pragma once
 // The two searches behind the star search dialog: by designation (Bayer or
 // Flamsteed, read from the data files) and by HR number (from the table).
-// Both read plugin.searchRequest and stop at the first star that matches.
+// Both read the search request and stop at the first star that matches.
 #include <cstdint>
 
+#include "catalog/StarTable.h"
+#include "dialogs/SearchState.h"
 #include "plugin/Plugin.h"
 
 struct SearchOutcome {
@@ -15,8 +17,9 @@ struct SearchOutcome {
 };
 
 // searchMode 1 (Flamsteed) or 2 (Bayer): one pass over read-only mappings of
-// STARSA.DAT and STARSB.DAT, up to CatalogInfo's starCount.
-SearchOutcome SearchByDesignation(Plugin& plugin);
+// STARSA.DAT and STARSB.DAT, up to the table's star count.
+SearchOutcome SearchByDesignation(Plugin& plugin, const StarTable& table,
+                                  const SearchState& search);
 
 // searchMode 0: the first table entry with the request's HR number.
-SearchOutcome SearchByHrNumber(Plugin& plugin);
+SearchOutcome SearchByHrNumber(Plugin& plugin, const StarTable& table, const SearchState& search);

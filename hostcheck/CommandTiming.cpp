@@ -28,7 +28,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "catalog/DataFileRecords.h"
+#include "catalog/DataFileCodec.h"
 #include "hostcheck/CheckCommands.h"
 #include "host/HostContext.h"
 #include "host/HostOutput.h"
@@ -102,18 +102,6 @@ size_t ReadIntoNewMemory() {
     return total;
 }
 
-// The B-V at `offset` in the mapped STARSB.DAT, bounds checked as the load
-// checks it; -1000 outside the file.
-int32_t ColourIndexAt(const uint8_t* data, size_t size, int32_t offset) {
-    if (offset < 0 || size_t(offset) + sizeof(StarsBHead) > size) return kNoColourIndex;
-    const uint8_t spectrumLength = data[size_t(offset) + offsetof(StarsBHead, spectrumLength)];
-    const size_t field = size_t(offset) + sizeof(StarsBHead) + spectrumLength + 2;
-    if (field + 2 > size) return kNoColourIndex;
-    int16_t colourIndex;
-    std::memcpy(&colourIndex, data + field, sizeof colourIndex);
-    return colourIndex;
-}
-
 // The file work of a load alone; returns the sum of the B-V values read.
 int64_t FileWorkOfALoad() {
     KernelHandle starsA = OpenForReading(kStarsAFileName);
@@ -123,13 +111,14 @@ int64_t FileWorkOfALoad() {
     if (!mapping.Valid()) throw std::runtime_error("cannot map STARSB.DAT");
     MappedView view(MapViewOfFile(mapping.Get(), FILE_MAP_READ, 0, 0, 0));
     if (!view.Get()) throw std::runtime_error("cannot view STARSB.DAT");
-    const uint8_t* data = static_cast<const uint8_t*>(view.Get());
+    // The loader's own B-V access, the codec's (DataFileCodec.h).
+    const DataFileBytes starsBBytes{static_cast<const uint8_t*>(view.Get()), sizeB};
     StarsARecord block[kRecordsPerBlock];
     int64_t sum = 0;
     DWORD read = 0;
     while (ReadFile(starsA.Get(), block, sizeof block, &read, nullptr) && read >= sizeof(StarsARecord)) {
         for (DWORD i = 0; i < read / sizeof(StarsARecord); ++i)
-            sum += ColourIndexAt(data, sizeB, block[i].detailOffset);
+            sum += ColourIndexAt(starsBBytes, block[i].detailOffset).value_or(kNoColourIndex);
     }
     return sum;
 }

@@ -66,14 +66,14 @@ bool FindProperName(Plugin& plugin, int32_t hrNumber, std::string& name) {
     return true;
 }
 
-// Fetches the star's "CNAME" record into the module's buffer. When the host
-// delivers none, the buffer is cleared, so the star shows no constellation
-// rather than that of the star described before.
-void FetchConstellation(Plugin& plugin, uint8_t constellation) {
-    ConstellationRecord& record = plugin.constellationRecord;
+// The star's "CNAME" record. When the host delivers none (whatever it may
+// have written), the record is empty and the star shows no constellation.
+ConstellationRecord FetchConstellation(Plugin& plugin, uint8_t constellation) {
+    ConstellationRecord record = {};
     if (plugin.host.GetAnotherCatalogObject(kConstellationCatalogue, constellation, &record,
                                             sizeof record) <= 0)
         record = ConstellationRecord{};
+    return record;
 }
 
 // A second designation such as "R Leo" that names the star in its own
@@ -213,14 +213,14 @@ void AppendSpectrumLine(DescriptionText& text, const CatalogObject& object, cons
 
 }  // namespace
 
-int32_t GetObjectStrings(Plugin& plugin, int32_t index, char* buffer, int32_t size) {
-    if (index < 1 || index > plugin.table.count || plugin.commonParams.catalogShown == 0)
-        return 0;
+int32_t GetObjectStrings(Plugin& plugin, const StarTable& table, const ChartState& chart,
+                         int32_t index, char* buffer, int32_t size) {
+    if (!table.Contains(index) || chart.commonParams.catalogShown == 0) return 0;
 
     CatalogObject object = {};
     object.fullDetail = 1;
-    if (GetCatalogObject(plugin, index, &object, kCatalogObjectSize) <= 0) return 0;
-    FetchConstellation(plugin, object.constellation);
+    if (GetCatalogObject(plugin, table, index, &object, kCatalogObjectSize) <= 0) return 0;
+    const ConstellationRecord constellation = FetchConstellation(plugin, object.constellation);
 
     const PluginTexts& texts = plugin.texts;
     DescriptionText text;
@@ -235,7 +235,7 @@ int32_t GetObjectStrings(Plugin& plugin, int32_t index, char* buffer, int32_t si
         text.EndLine();
     }
 
-    AppendDesignationLine(text, object, plugin.constellationRecord);
+    AppendDesignationLine(text, object, constellation);
     text.Append(kCodeNormal);
     text.Append(texts.Get(textEquatorialCoordinates));
     text.EndLine();

@@ -12,20 +12,20 @@ int32_t GetAdvancedInfoStrings(Plugin& plugin, char* buffer, int32_t size) {
     return 1;
 }
 
-void AdvancedInfo(Plugin& plugin, int32_t index, RiseSetPositionCallbackFn callback) {
-    if (!plugin.table.AtIndex(index) || plugin.commonParams.catalogShown == 0) return;
-    plugin.riseSetStar = index;
-    plugin.host.ShowRiseSettDialog(kRiseSetAltitudeDegrees, plugin.catalogInfo.riseSetValue,
-                                   callback);
+void AdvancedInfo(Plugin& plugin, const StarTable& table, const ChartState& chart,
+                  RiseSetState& riseSet, int32_t index, RiseSetPositionCallbackFn callback) {
+    if (!table.Contains(index) || chart.commonParams.catalogShown == 0) return;
+    riseSet.riseSetStar = index;
+    plugin.host.ShowRiseSettDialog(kRiseSetAltitudeDegrees, kCatalogRiseSetValue, callback);
 }
 
 // The star's place at the epoch of the last pass, by the same formula as the
 // chart's full-precision positions, so the dialog and the chart agree to the
 // last bit.
-void RiseSetPosition(const Plugin& plugin, double* raDegrees, double* decDegrees) {
-    const StarEntry* star = plugin.table.AtIndex(plugin.riseSetStar);
-    if (!star || !raDegrees || !decDegrees) return;
-    const SkyPosition at = PositionAtEpoch(*star, plugin.epochYears);
+void RiseSetPosition(const StarTable& table, const ChartState& chart, const RiseSetState& riseSet,
+                     double* raDegrees, double* decDegrees) {
+    if (!table.Contains(riseSet.riseSetStar) || !raDegrees || !decDegrees) return;
+    const SkyPosition at = PositionAtEpoch(table.Star(riseSet.riseSetStar), chart.epochYears);
     *raDegrees = at.raDegrees;
     *decDegrees = at.decDegrees;
 }

@@ -1,10 +1,12 @@
 #pragma once
-// The plug-in's module state, as its contract with the host keeps it, and the
-// two seams it works through. The DLL holds exactly one (DllMainWindows.cpp); tests
-// make their own with fake hosts and platforms.
+// The plug-in frame: the two seams every subsystem works through, the texts
+// chosen at start-up and the locale's decimal separator. Each subsystem keeps
+// its own state beside it (catalog/CatalogStore.h, chart/ChartState.h,
+// info/RiseSet.h, dialogs/SearchState.h). The DLL holds exactly one of each
+// (DllMainWindows.cpp, ModuleState.h); tests make their own with fake hosts
+// and platforms.
 #include <cstdint>
 
-#include "catalog/StarTable.h"
 #include "plugin/HostRecords.h"
 #include "plugin/HostServices.h"
 #include "plugin/Platform.h"
@@ -14,20 +16,11 @@ using RunCallbackFn = void(BSC_STDCALL*)(int32_t first, int32_t last);
 // Non-zero: first and last hold the next range to draw.
 using RangeCallbackFn = uint8_t(BSC_STDCALL*)(int32_t* first, int32_t* last);
 
-struct DetailWindow {
-    double raFrom = 0, raTo = 0, decFrom = 0, decTo = 0;  // degrees
-};
-
-// Criteria of the star search, set by the dialog's Find handler.
-struct SearchRequest {
-    uint8_t searchMode = 0;  // 0 HR number, 1 Flamsteed, 2 Bayer
-    uint16_t hrNumber = 0;
-    uint8_t constellation = 0;
-    uint8_t flamsteedNumber = 0;
-    char bayerLetter = 0;
-    char bayerIndex = ' ';
-    bool serpensBothParts = false;
-};
+// The catalogue's identity, fixed: the code the host knows it by and its version.
+constexpr char kCatalogCode[6] = "BSC5P";
+constexpr char kCatalogVersionText[4] = "1.2";
+// The record's value that the host's rising/setting dialog is handed.
+constexpr double kCatalogRiseSetValue = 0.0;
 
 struct Plugin {
     Plugin(HostServices& hostServices, Platform& platformServices)
@@ -36,27 +29,14 @@ struct Plugin {
     HostServices& host;
     Platform& platform;
 
-    CatalogInfo catalogInfo = {};
     PluginTexts texts;
     char decimalSeparator = '.';  // of the system's default locale
-
-    StarTable table;
-    bool starColoursEnabled = false;
-
-    CommonParams commonParams = {};  // the copy of the last calculation pass
-    int32_t epochYears = 0;
-    DetailWindow detailWindow;
-    bool detailMode = false;
-    bool colourDisplay = false;
-
-    int32_t riseSetStar = 0;
-    ConstellationRecord constellationRecord = {};  // last "CNAME" record fetched
-
-    SearchRequest searchRequest;
-    int32_t serpensSecondIndex = -1;
 };
 
-// Start-up: language, texts, identity record, decimal separator.
+// Start-up: language, texts, decimal separator.
 void StartPlugin(Plugin& plugin, const StringLoader& loadString);
-// Copies the 60 bytes of CatalogInfo.
-void GetCatalogInfo(const Plugin& plugin, void* info);
+
+// The 60-byte identity record as the host reads it: the fixed identity, the
+// display name in the language of start-up, and the catalogue store's star
+// count and loaded flag.
+CatalogInfo PackCatalogInfo(const Plugin& plugin, int32_t starCount, bool loaded);

@@ -1,26 +1,11 @@
-// What the plug-in does once, when the host process loads it.
+// What the plug-in does once, when the host process loads it, and the
+// identity record it reports from then on.
 #include <algorithm>
 #include <cstring>
 
 #include "plugin/Plugin.h"
 
-namespace {
-
-void InitialCatalogInfo(CatalogInfo& info) {
-    std::memset(&info, 0, sizeof info);
-    std::memcpy(info.catalogCode, "BSC5P", 6);
-    std::memcpy(info.versionText, "1.2", 4);
-    info.twoSpaces[0] = ' ';
-    info.twoSpaces[1] = ' ';
-    info.byte47 = 1;
-    info.byte57 = 123;
-}
-
-}  // namespace
-
 void StartPlugin(Plugin& plugin, const StringLoader& loadString) {
-    InitialCatalogInfo(plugin.catalogInfo);
-
     // The language follows the last character of the host's version text. The
     // buffer holds 7 characters and a zero; a host that reports a longer text
     // than it could write is taken at its capacity.
@@ -30,14 +15,24 @@ void StartPlugin(Plugin& plugin, const StringLoader& loadString) {
     if (length > 7) length = 7;
     LoadPluginTexts(plugin.texts, IsRussianVersion(version, length), loadString);
 
-    // The display name keeps its terminator: a longer text is cut at 30.
-    const char* name = plugin.texts.Get(textCatalogName);
-    const size_t nameLength = std::min(std::strlen(name), sizeof plugin.catalogInfo.displayName - 1);
-    std::memcpy(plugin.catalogInfo.displayName, name, nameLength);
-
     plugin.decimalSeparator = plugin.platform.DefaultDecimalSeparator();
 }
 
-void GetCatalogInfo(const Plugin& plugin, void* info) {
-    std::memcpy(info, &plugin.catalogInfo, sizeof plugin.catalogInfo);
+CatalogInfo PackCatalogInfo(const Plugin& plugin, int32_t starCount, bool loaded) {
+    CatalogInfo info;
+    std::memset(&info, 0, sizeof info);
+    std::memcpy(info.catalogCode, kCatalogCode, sizeof info.catalogCode);
+    // The display name keeps its terminator: a longer text is cut at 30.
+    const char* name = plugin.texts.Get(textCatalogName);
+    const size_t nameLength = std::min(std::strlen(name), sizeof info.displayName - 1);
+    std::memcpy(info.displayName, name, nameLength);
+    std::memcpy(info.versionText, kCatalogVersionText, sizeof info.versionText);
+    info.twoSpaces[0] = ' ';
+    info.twoSpaces[1] = ' ';
+    info.starCount = starCount;
+    info.byte47 = 1;
+    info.riseSetValue = kCatalogRiseSetValue;
+    info.byte57 = 123;
+    info.loaded = loaded ? 1 : 0;
+    return info;
 }

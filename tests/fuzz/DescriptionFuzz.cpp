@@ -75,13 +75,14 @@ struct Call {
     const uint8_t* Buffer() const { return memory.data() + kGuard; }
 };
 
-Call Describe(Plugin& plugin, int32_t size, uint8_t fill) {
+Call Describe(Plugin& plugin, const CatalogStore& store, const ChartState& chart, int32_t size,
+              uint8_t fill) {
     const size_t bufferSize = size > 0 ? size_t(size) : 0;
     Call call;
     call.memory.assign(kGuard + bufferSize + kGuard, kGuardByte);
     std::memset(call.memory.data() + kGuard, fill, bufferSize);
-    call.result = GetObjectStrings(plugin, 1, reinterpret_cast<char*>(call.memory.data() + kGuard),
-                                   size);
+    call.result = GetObjectStrings(plugin, store.table, chart, 1,
+                                   reinterpret_cast<char*>(call.memory.data() + kGuard), size);
     for (size_t i = 0; i < kGuard; ++i) {
         REQUIRE(call.memory[i] == kGuardByte);
         REQUIRE(call.memory[kGuard + bufferSize + i] == kGuardByte);
@@ -121,14 +122,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fileB.insert(fileB.end(), starsB.begin(), starsB.end());
 
     Plugin plugin(host, platform);
+    CatalogStore store;
+    ChartState chart;
     StartPlugin(plugin, TestStringLoader());
-    if (!InitCatalog(plugin) || plugin.table.count != 1) __builtin_trap();
-    plugin.commonParams.catalogShown = 1;
+    if (!InitCatalog(plugin, store) || store.table.Count() != 1) __builtin_trap();
+    chart.commonParams.catalogShown = 1;
 
     // The text itself: written twice into a large buffer with two different
     // fills; the bytes written are those the fills do not show through.
-    const Call first = Describe(plugin, 1024, 0x00);
-    const Call second = Describe(plugin, 1024, 0xFF);
+    const Call first = Describe(plugin, store, chart, 1024, 0x00);
+    const Call second = Describe(plugin, store, chart, 1024, 0xFF);
     REQUIRE(first.result > 0 && first.result == second.result);
     size_t length = 0;
     while (length < 1024 && first.Buffer()[length] == second.Buffer()[length]) ++length;
@@ -143,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     REQUIRE(text.compare(0, kind.size(), kind) == 0);
 
     // The fuzzed size: refused with nothing written, or the same text.
-    const Call sized = Describe(plugin, bufferSize, 0x5A);
+    const Call sized = Describe(plugin, store, chart, bufferSize, 0x5A);
     if (bufferSize < int32_t(length)) {
         REQUIRE(sized.result == 0);
         for (int32_t i = 0; i < bufferSize; ++i) REQUIRE(sized.Buffer()[i] == 0x5A);
@@ -153,8 +156,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int32_t i = int32_t(length); i < bufferSize; ++i) REQUIRE(sized.Buffer()[i] == 0x5A);
     }
     // Exactly its length is enough; one byte less is not.
-    REQUIRE(Describe(plugin, int32_t(length), 0x5A).result == first.result);
-    REQUIRE(Describe(plugin, int32_t(length) - 1, 0x5A).result == 0);
+    REQUIRE(Describe(plugin, store, chart, int32_t(length), 0x5A).result == first.result);
+    REQUIRE(Describe(plugin, store, chart, int32_t(length) - 1, 0x5A).result == 0);
     REQUIRE(platform.live == 0);
     return 0;
 }

@@ -6,6 +6,7 @@
 // Input: starCount (int32), searchMode, constellation, flamsteedNumber,
 // bayerLetter, bayerIndex, serpensBothParts, flags (bit 0: STARSA.DAT
 // missing, bit 1: STARSB.DAT missing), then the two files as in FuzzInput.h.
+#include <algorithm>
 #include <cstring>
 
 #include "FakeHost.h"
@@ -73,11 +74,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if ((flags & 2) == 0) platform.files[kStarsBFileName] = files.starsB;
     Plugin plugin(host, platform);
     StartPlugin(plugin, TestStringLoader());
-    plugin.catalogInfo.starCount = starCount;
-    plugin.catalogInfo.loaded = 1;
-    plugin.searchRequest = request;
+    // A table of up to one star more than STARSA.DAT holds records: the scan
+    // meets every bound a larger count would.
+    const int64_t records = int64_t(files.starsA.size() / kStarsARecordSize);
+    const int32_t tableStars =
+        starCount <= 0 ? 0 : int32_t(std::min<int64_t>(starCount, records + 1));
+    StarTable table;
+    for (int32_t i = 0; i < tableStars; ++i) table.Add(StarEntry{}, "");
+    SearchState search;
+    search.request = request;
 
-    const SearchOutcome outcome = SearchByDesignation(plugin);
+    const SearchOutcome outcome = SearchByDesignation(plugin, table, search);
     REQUIRE(platform.live == 0);            // views and files released
     REQUIRE(platform.messages.empty());     // the search shows no message of its own
 
@@ -92,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // the views.
     if (request.searchMode != 1 && request.searchMode != 2) return 0;
 
-    const int32_t expected = FirstMatch(files.starsA, files.starsB, starCount, request);
+    const int32_t expected = FirstMatch(files.starsA, files.starsB, tableStars, request);
     REQUIRE(outcome.found == (expected != 0));
     if (outcome.found) {
         REQUIRE(outcome.starIndex == expected);

@@ -206,9 +206,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // GetCatalogObject over a table whose entries point anywhere in STARSA.DAT.
-    plugin.table.entries.resize(size_t(stars));
+    StarTable table;
     for (int32_t i = 0; i < stars; ++i) {
-        StarEntry& entry = plugin.table.entries[size_t(i)];
+        StarEntry entry;
         entry.recordIndex = starRecordIndex[i];
         entry.hrNumber = int16_t(starRecordIndex[i]);
         entry.raArcsec = starRecordIndex[i] ^ offsetB;
@@ -216,20 +216,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         entry.magnitude = recordIndex;
         entry.pmRaMasPerYear = starRecordIndex[i] >> 3;
         entry.pmDecMasPerYear = ~recordIndex;
+        table.Add(entry, "");
     }
-    plugin.table.count = stars;
-    plugin.catalogInfo.starCount = stars;
 
     std::vector<uint8_t> buffer(size_t(objectSize) + 1, fill);
     buffer.pop_back();  // exactly objectSize bytes, so ASan sees any write past them
     if (objectSize > 20) buffer[20] = fullDetail;
     const std::vector<uint8_t> before = buffer;
-    const int32_t result = GetCatalogObject(plugin, askedIndex, buffer.data(), objectSize);
+    const int32_t result = GetCatalogObject(plugin, table, askedIndex, buffer.data(), objectSize);
 
     if (askedIndex < 1 || askedIndex > stars || objectSize < kCatalogObjectSize) {
         REQUIRE(result == 0 && buffer == before && platform.messages.empty());
     } else {
-        const StarEntry& entry = plugin.table.entries[size_t(askedIndex) - 1];
+        const StarEntry& entry = table.Star(askedIndex);
         for (size_t i = kCatalogObjectSize; i < buffer.size(); ++i) REQUIRE(buffer[i] == fill);
         if (fullDetail == 0) {
             REQUIRE(result == kCatalogObjectSize && platform.messages.empty());

@@ -8,6 +8,7 @@
 #include "CatalogFixture.h"
 #include "FakeHost.h"
 #include "FakePlatform.h"
+#include "PluginParts.h"
 #include "TestTexts.h"
 #include "catalog/CatalogLifecycle.h"
 
@@ -34,6 +35,10 @@ protected:
     FakeHost host;
     FakePlatform platform;
     Plugin plugin;
+    CatalogStore store;
+    ChartState chart;
+    RiseSetState riseSet;
+    SearchState search;
 };
 
 TEST_F(CatalogLifecycle, LoadsEveryRecordInFileOrder) {
@@ -43,23 +48,23 @@ TEST_F(CatalogLifecycle, LoadsEveryRecordInFileOrder) {
     sirius.colourIndex = 0;
     Install({sirius, Star(2326, -72), Star(5340, -4)});
 
-    ASSERT_TRUE(InitCatalog(plugin));
-    EXPECT_EQ(plugin.table.count, 3);
-    EXPECT_EQ(+plugin.catalogInfo.starCount, 3);
-    EXPECT_EQ(plugin.catalogInfo.loaded, 1);
-    const StarEntry& first = plugin.table.entries[0];
+    ASSERT_TRUE(InitCatalog(plugin, store));
+    EXPECT_EQ(store.table.Count(), 3);
+    EXPECT_EQ(+InfoOf(plugin, store).starCount, 3);
+    EXPECT_EQ(InfoOf(plugin, store).loaded, 1);
+    const StarEntry& first = store.table.Star(1);
     EXPECT_EQ(first.hrNumber, 2491);
     EXPECT_EQ(first.raArcsec, 364635);   // 101.2875 * 3600 = 364635
     EXPECT_EQ(first.decArcsec, -60178);  // -16.71611 * 3600 = -60177.996
     EXPECT_EQ(first.magnitude, -146);
     EXPECT_EQ(first.pmRaMasPerYear, -546);
     EXPECT_EQ(first.pmDecMasPerYear, -1223);
-    EXPECT_STREQ(first.label, "2491");
-    EXPECT_EQ(first.labelLength, 4);
+    EXPECT_STREQ(store.table.Label(1), "2491");
+    EXPECT_EQ(store.table.LabelBytes(1), "2491");
     EXPECT_EQ(first.colour, Rgb(255, 255, 255));
-    EXPECT_FALSE(first.visible);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(plugin.table.entries[size_t(i)].recordIndex, i);
-    EXPECT_FALSE(plugin.table.namesMerged);
+    EXPECT_FALSE(store.table.Placement(1).visible);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(store.table.Star(i + 1).recordIndex, i);
+    EXPECT_FALSE(store.table.NamesMerged());
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(platform.live, 0) << "every file and view is released";
 }
@@ -119,9 +124,9 @@ TEST_F(CatalogLifecycle, ColourComesFromTheStarsBRecord) {
     FixtureStar blue = Star(2, 110);
     blue.colourIndex = -20;
     Install({red, blue});
-    ASSERT_TRUE(InitCatalog(plugin));
-    EXPECT_EQ(plugin.table.entries[0].colour, Rgb(255, 0, 0));
-    EXPECT_EQ(plugin.table.entries[1].colour, Rgb(0, 255, 255));
+    ASSERT_TRUE(InitCatalog(plugin, store));
+    EXPECT_EQ(store.table.Star(1).colour, Rgb(255, 0, 0));
+    EXPECT_EQ(store.table.Star(2).colour, Rgb(0, 255, 255));
 }
 
 TEST_F(CatalogLifecycle, OptionValues) {
@@ -129,22 +134,22 @@ TEST_F(CatalogLifecycle, OptionValues) {
     Install({Star(1, 100)});
     for (const auto& [stored, enabled] : cases) {
         host.ini["BSC Color/StarColorsEnable"] = stored;
-        InitCatalog(plugin);
-        EXPECT_EQ(plugin.starColoursEnabled, enabled) << '"' << stored << '"';
+        InitCatalog(plugin, store);
+        EXPECT_EQ(store.starColoursEnabled, enabled) << '"' << stored << '"';
     }
     host.ini.clear();
-    plugin.starColoursEnabled = false;
-    InitCatalog(plugin);
-    EXPECT_TRUE(plugin.starColoursEnabled) << "missing setting defaults to enabled";
+    store.starColoursEnabled = false;
+    InitCatalog(plugin, store);
+    EXPECT_TRUE(store.starColoursEnabled) << "missing setting defaults to enabled";
     EXPECT_EQ(host.CallsStartingWith("RestoreIniString").back(),
               "RestoreIniString BSC Color StarColorsEnable 1 5");
 }
 
 TEST_F(CatalogLifecycle, OptionIsReadEvenWhenTheLoadFails) {
     host.ini["BSC Color/StarColorsEnable"] = "0";
-    plugin.starColoursEnabled = true;
-    EXPECT_FALSE(InitCatalog(plugin));
-    EXPECT_FALSE(plugin.starColoursEnabled);
+    store.starColoursEnabled = true;
+    EXPECT_FALSE(InitCatalog(plugin, store));
+    EXPECT_FALSE(store.starColoursEnabled);
 }
 
 struct FileFailure {
@@ -167,26 +172,26 @@ TEST_F(CatalogLifecycle, FailuresShowOneMessageAndKeepTheTableInUse) {
         SCOPED_TRACE(failure.what);
         platform = FakePlatform{};
         Install({Star(1, 100), Star(2, 200)});
-        ASSERT_TRUE(InitCatalog(plugin));
+        ASSERT_TRUE(InitCatalog(plugin, store));
         Install({Star(7, 100)});
         failure.arrange(platform);
 
-        EXPECT_FALSE(InitCatalog(plugin));
+        EXPECT_FALSE(InitCatalog(plugin, store));
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].first, std::string("Unable to open file ") + failure.namedFile);
         EXPECT_EQ(platform.messages[0].second, "Error");
-        EXPECT_EQ(plugin.table.count, 2) << "the earlier table stays in use";
-        EXPECT_EQ(plugin.table.entries[0].hrNumber, 1);
-        EXPECT_EQ(+plugin.catalogInfo.starCount, 2);
-        EXPECT_EQ(plugin.catalogInfo.loaded, 1);
+        EXPECT_EQ(store.table.Count(), 2) << "the earlier table stays in use";
+        EXPECT_EQ(store.table.Star(1).hrNumber, 1);
+        EXPECT_EQ(+InfoOf(plugin, store).starCount, 2);
+        EXPECT_EQ(InfoOf(plugin, store).loaded, 1);
         EXPECT_EQ(platform.live, 0) << "nothing is left open";
     }
 }
 
 TEST_F(CatalogLifecycle, MissingFileBeforeAnyLoadLeavesNothingLoaded) {
-    EXPECT_FALSE(InitCatalog(plugin));
-    EXPECT_EQ(plugin.catalogInfo.loaded, 0);
-    EXPECT_EQ(+plugin.catalogInfo.starCount, 0);
+    EXPECT_FALSE(InitCatalog(plugin, store));
+    EXPECT_EQ(InfoOf(plugin, store).loaded, 0);
+    EXPECT_EQ(+InfoOf(plugin, store).starCount, 0);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].first, "Unable to open file STARSA.DAT");
 }
@@ -194,7 +199,7 @@ TEST_F(CatalogLifecycle, MissingFileBeforeAnyLoadLeavesNothingLoaded) {
 TEST_F(CatalogLifecycle, RussianMessage) {
     host.versionText = "5.10R";
     StartPlugin(plugin, TestStringLoader());
-    EXPECT_FALSE(InitCatalog(plugin));
+    EXPECT_FALSE(InitCatalog(plugin, store));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].first, ToCp1251("Не могу открыть файл ") + "STARSA.DAT");
     EXPECT_EQ(platform.messages[0].second, ToCp1251("Ошибка"));
@@ -211,10 +216,10 @@ TEST_F(CatalogLifecycle, FileSizes) {
         platform.files["STARSA.DAT"].assign(files.starsA.begin(),
                                             files.starsA.begin() + long(c.starsABytes));
         platform.files["STARSB.DAT"] = files.starsB;
-        ASSERT_TRUE(InitCatalog(plugin)) << c.starsABytes;
-        EXPECT_EQ(plugin.table.count, c.stars) << c.starsABytes;
-        EXPECT_EQ(+plugin.catalogInfo.starCount, c.stars);
-        EXPECT_EQ(plugin.catalogInfo.loaded, 1);
+        ASSERT_TRUE(InitCatalog(plugin, store)) << c.starsABytes;
+        EXPECT_EQ(store.table.Count(), c.stars) << c.starsABytes;
+        EXPECT_EQ(+InfoOf(plugin, store).starCount, c.stars);
+        EXPECT_EQ(InfoOf(plugin, store).loaded, 1);
     }
 }
 
@@ -222,10 +227,10 @@ TEST_F(CatalogLifecycle, ManyBlocksOfRecords) {
     std::vector<FixtureStar> stars;
     for (int i = 0; i < 450; ++i) stars.push_back(Star(int16_t(i + 1), int16_t(i)));
     Install(stars);
-    ASSERT_TRUE(InitCatalog(plugin));
-    ASSERT_EQ(plugin.table.count, 450);
-    EXPECT_EQ(plugin.table.entries[449].hrNumber, 450);
-    EXPECT_EQ(plugin.table.entries[449].magnitude, 449);
+    ASSERT_TRUE(InitCatalog(plugin, store));
+    ASSERT_EQ(store.table.Count(), 450);
+    EXPECT_EQ(store.table.Star(450).hrNumber, 450);
+    EXPECT_EQ(store.table.Star(450).magnitude, 449);
 }
 
 TEST_F(CatalogLifecycle, AReadThatFailsPartWayKeepsTheStarsReadSoFar) {
@@ -234,11 +239,11 @@ TEST_F(CatalogLifecycle, AReadThatFailsPartWayKeepsTheStarsReadSoFar) {
     for (int i = 0; i < 450; ++i) stars.push_back(Star(int16_t(i + 1), int16_t(i)));
     Install(stars);
     platform.readableBytes = 300 * 34 + 17;
-    ASSERT_TRUE(InitCatalog(plugin));
-    EXPECT_EQ(plugin.table.count, 300);
-    EXPECT_EQ(plugin.table.entries.size(), 300u) << "no entry that was not read";
-    EXPECT_EQ(+plugin.catalogInfo.starCount, 300);
-    EXPECT_EQ(plugin.table.entries[299].hrNumber, 300);
+    ASSERT_TRUE(InitCatalog(plugin, store));
+    EXPECT_EQ(store.table.Count(), 300);
+    EXPECT_FALSE(store.table.Contains(301)) << "no star that was not read";
+    EXPECT_EQ(+InfoOf(plugin, store).starCount, 300);
+    EXPECT_EQ(store.table.Star(300).hrNumber, 300);
 }
 
 TEST_F(CatalogLifecycle, DamagedRecordsStayInsideTheirSlotsAndFiles) {
@@ -251,45 +256,44 @@ TEST_F(CatalogLifecycle, DamagedRecordsStayInsideTheirSlotsAndFiles) {
     std::memcpy(&a[68 + 30], &negative, 4);
     platform.files["STARSB.DAT"][5] = 255;  // star 1's spectrum length points outside
 
-    ASSERT_TRUE(InitCatalog(plugin));
-    EXPECT_EQ(plugin.table.entries[0].labelLength, 9);
-    EXPECT_EQ(plugin.table.entries[0].label[9], 0);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(plugin.table.entries[size_t(i)].colour, kDefaultStarColour) << i;
+    ASSERT_TRUE(InitCatalog(plugin, store));
+    EXPECT_EQ(store.table.LabelBytes(1).size(), 9u);
+    EXPECT_EQ(store.table.Label(1)[9], 0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(store.table.Star(i + 1).colour, kDefaultStarColour) << i;
 }
 
 TEST_F(CatalogLifecycle, FreeCatalogSavesTheOptionOnlyWhenLoaded) {
-    FreeCatalog(plugin);
+    FreeCatalog(plugin, store);
     EXPECT_TRUE(host.CallsStartingWith("SaveIniString").empty()) << "nothing loaded yet";
 
     Install({Star(1, 100)});
-    ASSERT_TRUE(InitCatalog(plugin));
-    plugin.starColoursEnabled = false;
-    FreeCatalog(plugin);
-    EXPECT_EQ(plugin.table.count, 0);
-    EXPECT_TRUE(plugin.table.entries.empty());
-    EXPECT_EQ(+plugin.catalogInfo.starCount, 0);
-    EXPECT_EQ(plugin.catalogInfo.loaded, 0);
+    ASSERT_TRUE(InitCatalog(plugin, store));
+    store.starColoursEnabled = false;
+    FreeCatalog(plugin, store);
+    EXPECT_EQ(store.table.Count(), 0);
+    EXPECT_TRUE(store.table.Count() == 0);
+    EXPECT_EQ(+InfoOf(plugin, store).starCount, 0);
+    EXPECT_EQ(InfoOf(plugin, store).loaded, 0);
     ASSERT_EQ(host.CallsStartingWith("SaveIniString").size(), 1u);
     EXPECT_EQ(host.CallsStartingWith("SaveIniString")[0],
               "SaveIniString BSC Color StarColorsEnable 0");
 
-    FreeCatalog(plugin);
+    FreeCatalog(plugin, store);
     EXPECT_EQ(host.CallsStartingWith("SaveIniString").size(), 1u) << "a second free does nothing";
 }
 
 TEST_F(CatalogLifecycle, InitTwiceRebuildsTheTableAndRereadsTheOption) {
     Install({Star(1, 100), Star(2, 200)});
     host.ini["BSC Color/StarColorsEnable"] = "1";
-    ASSERT_TRUE(InitCatalog(plugin));
-    plugin.starColoursEnabled = false;  // an unsaved change in the option dialog
-    plugin.table.entries[0].visible = true;
-    plugin.table.namesMerged = true;
-    ASSERT_TRUE(InitCatalog(plugin));
-    EXPECT_TRUE(plugin.starColoursEnabled);
-    EXPECT_EQ(plugin.table.count, 2);
-    EXPECT_FALSE(plugin.table.entries[0].visible);
-    EXPECT_FALSE(plugin.table.namesMerged);
+    ASSERT_TRUE(InitCatalog(plugin, store));
+    store.starColoursEnabled = false;  // an unsaved change in the option dialog
+    store.table.Placement(1).visible = true;
+    store.table.SetNamesMerged(true);
+    ASSERT_TRUE(InitCatalog(plugin, store));
+    EXPECT_TRUE(store.starColoursEnabled);
+    EXPECT_EQ(store.table.Count(), 2);
+    EXPECT_FALSE(store.table.Placement(1).visible);
+    EXPECT_FALSE(store.table.NamesMerged());
 }
 
 }  // namespace

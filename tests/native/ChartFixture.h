@@ -11,6 +11,8 @@
 
 #include "FakeHost.h"
 #include "FakePlatform.h"
+#include "catalog/CatalogStore.h"
+#include "chart/ChartState.h"
 #include "plugin/Plugin.h"
 
 // A rectangle's four values, copied out of the packed record.
@@ -23,6 +25,9 @@ struct ChartFixture {
     FakeHost host;
     FakePlatform platform;
     Plugin plugin{host, platform};
+    CatalogStore store;
+    ChartState chart;
+    StarTable& table = store.table;
 
     ChartFixture() {
         host.params.catalogShown = 1;
@@ -35,29 +40,25 @@ struct ChartFixture {
         Runs().clear();
     }
 
+    // Adds a star with no placement; its entry may be changed before a pass.
     StarEntry& AddStar(int32_t magnitude, double raDegrees = 0, double decDegrees = 0,
                        const std::string& label = "", int16_t hrNumber = 1) {
         StarEntry star;
         star.magnitude = magnitude;
         star.raArcsec = int32_t(std::lround(raDegrees * 3600));
         star.decArcsec = int32_t(std::lround(decDegrees * 3600));
-        SetLabel(star, label);
         star.hrNumber = hrNumber;
-        star.recordIndex = int32_t(plugin.table.entries.size());
-        plugin.table.entries.push_back(star);
-        plugin.table.count = int32_t(plugin.table.entries.size());
-        return plugin.table.entries.back();
+        star.recordIndex = table.Count();
+        table.Add(star, label);
+        return table.Star(table.Count());
     }
 
-    static void SetLabel(StarEntry& star, const std::string& label) {
-        std::memset(star.label, 0, sizeof star.label);
-        std::memcpy(star.label, label.data(), label.size());
-        star.labelLength = uint8_t(label.size());
-    }
-    static std::string Label(const StarEntry& star) {
-        return std::string(star.label, star.labelLength);
-    }
-    StarEntry& Star(int32_t index) { return plugin.table.entries[size_t(index) - 1]; }
+    // Every byte of a label, a merged name included.
+    std::string Label(int32_t index) const { return std::string(table.LabelBytes(index)); }
+    StarEntry& Star(int32_t index) { return table.Star(index); }
+    ChartPlacement& Placement(int32_t index) { return table.Placement(index); }
+    // The placement of the star added last.
+    ChartPlacement& Last() { return table.Placement(table.Count()); }
 
     // What the RunCallback was told, in order.
     static std::vector<std::pair<int32_t, int32_t>>& Runs() {

@@ -22,60 +22,63 @@ TEST_F(ChartPass, EachMaximalRunIsReportedOnceAndTheWalkStopsAtTheLimit) {
     AddStar(200, 3);  // rejected by the projection
     AddStar(300, 4);
     AddStar(601, 5);  // fainter than the limit: the walk ends here
-    StarEntry& past = AddStar(650, 6);
-    past.visible = true;  // left over from an earlier pass
+    AddStar(650, 6);
+    Last().visible = true;  // left over from an earlier pass
     host.quickProject = [](int32_t ra, int32_t, int32_t* x, int32_t* y) {
         *x = *y = 100;
         return ra != 3 * 60;
     };
 
-    Calculate(plugin, RecordRun);
+    Calculate(plugin, table, chart, RecordRun);
 
     EXPECT_EQ(Runs(), (RunList{{1, 2}, {4, 4}}));
     EXPECT_EQ(host.CallsStartingWith("QuickRaDecToXY").size(), 4u);
-    EXPECT_FALSE(Star(3).visible);
-    EXPECT_FALSE(Star(5).visible);
-    EXPECT_TRUE(Star(6).visible);
+    EXPECT_FALSE(Placement(3).visible);
+    EXPECT_FALSE(Placement(5).visible);
+    EXPECT_TRUE(Placement(6).visible);
 }
 
 TEST_F(ChartPass, AllStarsShownGiveOneRun) {
     for (int i = 0; i < 5; ++i) AddStar(100 * i);
-    Calculate(plugin, RecordRun);
+    Calculate(plugin, table, chart, RecordRun);
     EXPECT_EQ(Runs(), (RunList{{1, 5}}));
 }
 
 TEST_F(ChartPass, FirstStarTooFaintEndsThePassAtOnce) {
     AddStar(700);
-    AddStar(800).visible = true;
-    Calculate(plugin, RecordRun);
+    AddStar(800);
+    Last().visible = true;
+    Calculate(plugin, table, chart, RecordRun);
     EXPECT_TRUE(Runs().empty());
-    EXPECT_FALSE(Star(1).visible);
-    EXPECT_TRUE(Star(2).visible);
+    EXPECT_FALSE(Placement(1).visible);
+    EXPECT_TRUE(Placement(2).visible);
     EXPECT_TRUE(host.CallsStartingWith("QuickRaDecToXY").empty());
 }
 
 TEST_F(ChartPass, HiddenCatalogueClearsEveryFlagAndKeepsTheEpoch) {
-    AddStar(100).visible = true;
-    AddStar(900).visible = true;  // past the limit: still cleared
-    plugin.epochYears = 7;
+    AddStar(100);
+    Last().visible = true;
+    AddStar(900);
+    Last().visible = true;  // past the limit: still cleared
+    chart.epochYears = 7;
     host.params.catalogShown = 0;
     host.params.chartMjd = 51544 + 3652.5;
 
-    Calculate(plugin, RecordRun);
+    Calculate(plugin, table, chart, RecordRun);
 
     EXPECT_TRUE(Runs().empty());
-    EXPECT_FALSE(Star(1).visible);
-    EXPECT_FALSE(Star(2).visible);
-    EXPECT_EQ(plugin.epochYears, 7);
+    EXPECT_FALSE(Placement(1).visible);
+    EXPECT_FALSE(Placement(2).visible);
+    EXPECT_EQ(chart.epochYears, 7);
     EXPECT_EQ(host.calls, std::vector<std::string>{"GetCommonParameters"});
 }
 
 TEST_F(ChartPass, ParametersAreFetchedOncePerPassAndKept) {
     AddStar(100);
     host.params.labelMagnitude = 123;
-    Calculate(plugin, RecordRun);
+    Calculate(plugin, table, chart, RecordRun);
     EXPECT_EQ(host.CallsStartingWith("GetCommonParameters").size(), 1u);
-    EXPECT_EQ(int32_t{plugin.commonParams.labelMagnitude}, 123);
+    EXPECT_EQ(int32_t{chart.commonParams.labelMagnitude}, 123);
 }
 
 struct ArcminCase {
@@ -97,7 +100,7 @@ TEST_P(QuickProjection, PassesWholeArcMinutesWithProperMotion) {
     star.pmDecMasPerYear = c.pmDec;
     f.host.params.chartMjd = c.chartMjd;
 
-    Calculate(f.plugin, ChartFixture::RecordRun);
+    Calculate(f.plugin, f.table, f.chart, ChartFixture::RecordRun);
 
     EXPECT_EQ(f.host.CallsStartingWith("QuickRaDecToXY"),
               std::vector<std::string>{"QuickRaDecToXY " + std::to_string(c.raArcmin) + " " +
@@ -134,15 +137,16 @@ TEST_P(DetailWindowTest, ProjectsOnlyStarsInsideTheWindow) {
     const WindowCase& c = GetParam();
     f.AddStar(100, c.raDegrees, c.decDegrees);
 
-    DetailCalculate(f.plugin, c.raFrom, c.raTo, c.decFrom, c.decTo, ChartFixture::RecordRun);
+    DetailCalculate(f.plugin, f.table, f.chart, c.raFrom, c.raTo, c.decFrom, c.decTo,
+                    ChartFixture::RecordRun);
 
-    EXPECT_EQ(f.Star(1).visible, c.inside);
+    EXPECT_EQ(f.Placement(1).visible, c.inside);
     char expected[96];
     std::snprintf(expected, sizeof expected, "RaDecToXY %.9g %.9g", c.raDegrees, c.decDegrees);
     EXPECT_EQ(f.host.CallsStartingWith("RaDecToXY"),
               c.inside ? std::vector<std::string>{expected} : std::vector<std::string>{});
     EXPECT_TRUE(f.host.CallsStartingWith("QuickRaDecToXY").empty());
-    EXPECT_FALSE(f.plugin.detailMode);
+    EXPECT_FALSE(f.chart.detailMode);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -167,13 +171,13 @@ TEST_F(ChartPass, DetailPositionCarriesProperMotionAndAChartPassIgnoresTheWindow
     star.pmDecMasPerYear = -7200;
     host.params.chartMjd = kJ2000 + 10 * kYear;
 
-    DetailCalculate(plugin, 0, 20, 0, 30, RecordRun);
+    DetailCalculate(plugin, table, chart, 0, 20, 0, 30, RecordRun);
     EXPECT_EQ(host.CallsStartingWith("RaDecToXY"),
               std::vector<std::string>{"RaDecToXY 10.01 19.98"});
-    EXPECT_EQ(plugin.detailWindow.raTo, 20);
+    EXPECT_EQ(chart.detailWindow.raTo, 20);
 
     host.calls.clear();
-    Calculate(plugin, RecordRun);
+    Calculate(plugin, table, chart, RecordRun);
     EXPECT_EQ(host.CallsStartingWith("QuickRaDecToXY"),
               std::vector<std::string>{"QuickRaDecToXY 600 1199"});
 }
@@ -204,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ChartPass, EpochIsWorkedOutByEveryShownPass) {
     AddStar(100);
     host.params.chartMjd = kJ2000 + 913.125;
-    Calculate(plugin, RecordRun);
-    EXPECT_EQ(plugin.epochYears, 2);
+    Calculate(plugin, table, chart, RecordRun);
+    EXPECT_EQ(chart.epochYears, 2);
 }
 
 struct SymbolCase {
@@ -255,9 +259,9 @@ TEST_P(Placement, SymbolBoxAndLabelBox) {
         return true;
     };
 
-    Calculate(f.plugin, ChartFixture::RecordRun);
+    Calculate(f.plugin, f.table, f.chart, ChartFixture::RecordRun);
 
-    const StarEntry& star = f.Star(1);
+    const ChartPlacement& star = f.Placement(1);
     EXPECT_EQ(star.symbolSize, SymbolSizeForMagnitude(c.magnitude, 600, 10));
     EXPECT_EQ(star.x, int32_t{c.hitRect.left});
     EXPECT_EQ(star.y, c.hitRect.bottom - c.symbolHeight);
@@ -286,9 +290,9 @@ TEST_F(ChartPass, PlacementSaturatesInsteadOfOverflowing) {
     };
     host.measure = [](const char*) { return INT_MAX; };
 
-    Calculate(plugin, RecordRun);
+    Calculate(plugin, table, chart, RecordRun);
 
-    const StarEntry& star = Star(1);
+    const ChartPlacement& star = Placement(1);
     EXPECT_EQ(star.x, INT_MAX - 2);
     EXPECT_EQ(star.y, INT_MIN + 8);
     EXPECT_EQ(CornersOf(star.hitRect), (Corners{INT_MAX - 2, INT_MIN, INT_MAX, INT_MIN + 12}));

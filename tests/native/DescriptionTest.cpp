@@ -10,6 +10,7 @@
 #include "CatalogFixture.h"
 #include "FakeHost.h"
 #include "FakePlatform.h"
+#include "PluginParts.h"
 #include "TestTexts.h"
 #include "info/Description.h"
 #include "plugin/Plugin.h"
@@ -82,6 +83,10 @@ protected:
     FakeHost host;
     FakePlatform platform;
     Plugin plugin{host, platform};
+    CatalogStore store;
+    ChartState chart;
+    RiseSetState riseSet;
+    SearchState search;
 
     void SetUp() override {
         Start(false);
@@ -100,21 +105,23 @@ protected:
     // Data files and a shown table for `stars`, star i at index i + 1.
     void Load(const std::vector<FixtureStar>& stars) {
         InstallCatalogFiles(platform, BuildCatalogFiles(stars));
-        plugin.table.entries.assign(stars.size(), StarEntry{});
+        store.table = StarTable{};
         for (size_t i = 0; i < stars.size(); ++i) {
-            plugin.table.entries[i].hrNumber = stars[i].hrNumber;
-            plugin.table.entries[i].recordIndex = int32_t(i);
+            StarEntry star;
+            star.hrNumber = stars[i].hrNumber;
+            star.recordIndex = int32_t(i);
+            store.table.Add(star, "");
         }
-        plugin.table.count = int32_t(stars.size());
-        plugin.commonParams.catalogShown = 1;
+        chart.commonParams.catalogShown = 1;
     }
 
     // What GetObjectStrings writes into a roomy buffer. Two runs over
     // different fillings tell the written bytes from the untouched ones.
     std::string Describe(int32_t index = 1, int32_t* lines = nullptr) {
         std::vector<char> first(1024, '\x55'), second(1024, '\xAA');
-        const int32_t result = GetObjectStrings(plugin, index, first.data(), 1024);
-        EXPECT_EQ(GetObjectStrings(plugin, index, second.data(), 1024), result);
+        const int32_t result =
+            GetObjectStrings(plugin, store.table, chart, index, first.data(), 1024);
+        EXPECT_EQ(GetObjectStrings(plugin, store.table, chart, index, second.data(), 1024), result);
         if (lines) *lines = result;
         size_t length = 0;
         while (length < first.size() && first[length] == second[length]) ++length;
@@ -145,7 +152,7 @@ TEST_F(Description, ProperNameAddsTheSecondLine) {
     // The walk stops at the star's HR number and asks for the constellation once.
     host.calls.clear();
     char buffer[512];
-    EXPECT_EQ(GetObjectStrings(plugin, 1, buffer, sizeof buffer), 7);
+    EXPECT_EQ(GetObjectStrings(plugin, store.table, chart, 1, buffer, sizeof buffer), 7);
     EXPECT_EQ(host.CallsStartingWith("GetAnotherCatalogObject"),
               (std::vector<std::string>{"GetAnotherCatalogObject CNAME 1 45",
                                         "GetAnotherCatalogObject SNAME 1 34",
@@ -374,11 +381,11 @@ TEST_F(Description, CopiesOnlyWhenTheTextFitsAndNothingBeyondIt) {
     const int32_t length = int32_t(text.size());
     for (int32_t size : {length - 1, 0, -1}) {
         std::vector<char> buffer(size_t(length) + 8, '\x5A');
-        EXPECT_EQ(GetObjectStrings(plugin, 1, buffer.data(), size), 0) << size;
+        EXPECT_EQ(GetObjectStrings(plugin, store.table, chart, 1, buffer.data(), size), 0) << size;
         EXPECT_EQ(std::string(buffer.data(), buffer.size()), std::string(buffer.size(), '\x5A'));
     }
     std::vector<char> buffer(size_t(length) + 8, '\x5A');
-    EXPECT_EQ(GetObjectStrings(plugin, 1, buffer.data(), length), 6);
+    EXPECT_EQ(GetObjectStrings(plugin, store.table, chart, 1, buffer.data(), length), 6);
     EXPECT_EQ(std::string(buffer.data(), size_t(length)), text);
     EXPECT_EQ(std::string(buffer.data() + length, 8), std::string(8, '\x5A'));
 }
@@ -387,14 +394,15 @@ TEST_F(Description, RefusalsLeaveTheBufferUntouched) {
     Load({BaseStar()});
     auto refused = [&](int32_t index) {
         std::vector<char> buffer(512, '\x5A');
-        const int32_t result = GetObjectStrings(plugin, index, buffer.data(), 512);
+        const int32_t result =
+            GetObjectStrings(plugin, store.table, chart, index, buffer.data(), 512);
         return result == 0 && std::string(buffer.data(), 512) == std::string(512, '\x5A');
     };
     EXPECT_TRUE(refused(0));
     EXPECT_TRUE(refused(2));
-    plugin.commonParams.catalogShown = 0;
+    chart.commonParams.catalogShown = 0;
     EXPECT_TRUE(refused(1));
-    plugin.commonParams.catalogShown = 1;
+    chart.commonParams.catalogShown = 1;
     platform.files.erase("STARSB.DAT");
     EXPECT_TRUE(refused(1));
     EXPECT_EQ(platform.messages.size(), 1u);  // reported by the record reader

@@ -39,20 +39,20 @@ protected:
     Drawing() {
         Ranges().clear();
         RangeRequests() = 0;
-        plugin.commonParams = host.params;
-        plugin.commonParams.defaultColour = kDefaultColour;
-        plugin.starColoursEnabled = true;
+        chart.commonParams = host.params;
+        chart.commonParams.defaultColour = kDefaultColour;
+        store.starColoursEnabled = true;
         host.versionText = "5.00";  // the device context decides
     }
-    StarEntry& Placed(int32_t magnitude, const std::string& label = "") {
-        StarEntry& star = AddStar(magnitude, 0, 0, label);
-        const int32_t index = plugin.table.count;
+    ChartPlacement& Placed(int32_t magnitude, const std::string& label = "") {
+        AddStar(magnitude, 0, 0, label).colour = kStarColour;
+        const int32_t index = table.Count();
+        ChartPlacement& star = Placement(index);
         star.visible = true;
         star.x = 10 * index;
         star.y = 20;
         star.symbolSize = 3;
         star.hitRect = PixelRect{star.x, star.y, star.x + 8, star.y + 8};
-        star.colour = kStarColour;
         return star;
     }
     std::vector<std::string> Symbols() const { return host.CallsStartingWith("DrawSymbol"); }
@@ -63,10 +63,10 @@ protected:
 
 TEST_F(Drawing, DrawAllDrawsEveryRangeInOrderAndSkipsIndicesOutsideTheTable) {
     for (int i = 0; i < 4; ++i) Placed(300 + i);
-    Star(3).visible = false;  // DrawAll does not look at the flags
+    Placement(3).visible = false;  // DrawAll does not look at the flags
     Ranges() = {{2, 3}, {4, 1}, {0, 1}, {4, 9}};
 
-    DrawAll(plugin, nullptr, kChart, NextRange);
+    DrawAll(plugin, store, chart, nullptr, kChart, NextRange);
 
     EXPECT_EQ(Symbols(), (std::vector<std::string>{SymbolAt(20), SymbolAt(30), SymbolAt(10),
                                                    SymbolAt(40)}));
@@ -77,29 +77,29 @@ TEST_F(Drawing, WildRangeCostsNoMoreThanTheTable) {
     Placed(300);
     Placed(301);
     Ranges() = {{INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}, {INT_MAX, INT_MAX}};
-    DrawAll(plugin, nullptr, kChart, NextRange);
+    DrawAll(plugin, store, chart, nullptr, kChart, NextRange);
     EXPECT_EQ(Symbols(), (std::vector<std::string>{SymbolAt(10), SymbolAt(20)}));
 }
 
 TEST_F(Drawing, NoRangeDrawsNothingButTheColourCapabilityIsWorkedOut) {
     Placed(300);
     platform.bitsPerPixel = 24;
-    ASSERT_FALSE(plugin.colourDisplay);
-    DrawAll(plugin, nullptr, kChart, NextRange);
+    ASSERT_FALSE(chart.colourDisplay);
+    DrawAll(plugin, store, chart, nullptr, kChart, NextRange);
     EXPECT_TRUE(Symbols().empty());
-    EXPECT_TRUE(plugin.colourDisplay);
+    EXPECT_TRUE(chart.colourDisplay);
     EXPECT_EQ(RangeRequests(), 1);
 }
 
 TEST_F(Drawing, LabelledStarDrawsItsLabelInTheDefaultColourRightOfTheSymbol) {
-    StarEntry& star = Placed(200, "Ab");  // magnitude equal to labelMagnitude
+    ChartPlacement& star = Placed(200, "Ab");  // magnitude equal to labelMagnitude
     star.hitRect.top = 14;                // label box above the symbol
     host.symbolWidth = 9;
     Placed(201, "Cd");                     // a hundredth fainter: no label
-    plugin.colourDisplay = true;
+    chart.colourDisplay = true;
 
-    DrawStar(plugin, 1, kChart);
-    DrawStar(plugin, 2, kChart);
+    DrawStar(plugin, store, chart, 1, kChart);
+    DrawStar(plugin, store, chart, 2, kChart);
 
     EXPECT_EQ(host.calls, (std::vector<std::string>{
                               SymbolAt(10), "GetSymbolSize 3",
@@ -117,9 +117,9 @@ class Clip : public ::testing::TestWithParam<ClipCase> {};
 // Against the chart (0, 0, 640, 480): touching an edge counts as meeting.
 TEST_P(Clip, DrawsWhenTheHitRectangleMeetsTheChart) {
     ChartFixture f;
-    StarEntry& star = f.AddStar(300);
-    star.hitRect = GetParam().hitRect;
-    DrawStar(f.plugin, 1, kChart);
+    f.AddStar(300);
+    f.Last().hitRect = GetParam().hitRect;
+    DrawStar(f.plugin, f.store, f.chart, 1, kChart);
     EXPECT_EQ(f.host.calls.empty(), !GetParam().drawn);
 }
 
@@ -144,16 +144,15 @@ class ColourRule : public ::testing::TestWithParam<ColourCase> {};
 
 TEST_P(ColourRule, StarColourOnlyOnAColourDeviceWithColoursEnabled) {
     ChartFixture f;
-    StarEntry& star = f.AddStar(300);
-    star.hitRect = PixelRect{1, 1, 2, 2};
-    star.colour = kStarColour;
-    f.plugin.commonParams.defaultColour = kDefaultColour;
-    f.plugin.starColoursEnabled = GetParam().starColoursEnabled;
+    f.AddStar(300).colour = kStarColour;
+    f.Last().hitRect = PixelRect{1, 1, 2, 2};
+    f.chart.commonParams.defaultColour = kDefaultColour;
+    f.store.starColoursEnabled = GetParam().starColoursEnabled;
     f.host.versionText = "5.00";
     f.platform.bitsPerPixel = GetParam().bitsPerPixel;
     Ranges() = {{1, 1}};
 
-    DrawAll(f.plugin, nullptr, kChart, NextRange);
+    DrawAll(f.plugin, f.store, f.chart, nullptr, kChart, NextRange);
 
     EXPECT_EQ(f.host.CallsStartingWith("DrawSymbol"),
               std::vector<std::string>{"DrawSymbol 0 0 0 " + std::to_string(GetParam().colour)});
@@ -183,9 +182,9 @@ TEST_P(DeviceDepth, HostsAboveVersion5ReportTheirDrawingDevice) {
     f.host.bitDepth = 1;
     f.platform.bitsPerPixel = 24;
 
-    DetailBeginDraw(f.plugin, nullptr);
+    DetailBeginDraw(f.plugin, f.chart, nullptr);
 
-    EXPECT_EQ(f.plugin.colourDisplay, !GetParam().asksHost);
+    EXPECT_EQ(f.chart.colourDisplay, !GetParam().asksHost);
     EXPECT_EQ(f.host.CallsStartingWith("GetDrawDeviceBitDepth").size(),
               GetParam().asksHost ? 1u : 0u);
     // A buffer of six characters, and 6 as its size.
@@ -232,49 +231,50 @@ TEST_F(Drawing, DrawObjectRefusesStarsThatAreNotShown) {
     } cases[] = {{0, false}, {1, true}, {2, false}, {3, false}, {4, false}, {INT_MIN, false}};
     for (const auto& c : cases) {
         host.calls.clear();
-        EXPECT_EQ(DrawObject(plugin, nullptr, kChart, c.index), c.shown) << c.index;
+        EXPECT_EQ(DrawObject(plugin, store, chart, nullptr, kChart, c.index), c.shown) << c.index;
         EXPECT_EQ(Symbols().size(), c.shown ? 1u : 0u) << c.index;
     }
 
-    plugin.commonParams.catalogShown = 0;
+    chart.commonParams.catalogShown = 0;
     host.calls.clear();
-    EXPECT_FALSE(DrawObject(plugin, nullptr, kChart, 1));
+    EXPECT_FALSE(DrawObject(plugin, store, chart, nullptr, kChart, 1));
     EXPECT_TRUE(host.calls.empty());
 }
 
 TEST_F(Drawing, DrawObjectOffTheChartIsShownButNotDrawn) {
     Placed(300).hitRect = PixelRect{700, 10, 710, 20};
-    EXPECT_TRUE(DrawObject(plugin, nullptr, kChart, 1));
+    EXPECT_TRUE(DrawObject(plugin, store, chart, nullptr, kChart, 1));
     EXPECT_TRUE(host.calls.empty());
 }
 
 TEST_F(Drawing, GetObjectRectOfAShownStarIsItsHitRectangle) {
     Placed(150).hitRect = PixelRect{10, 14, 40, 28};
     PixelRect rect = {-1, -1, -1, -1};
-    EXPECT_TRUE(GetObjectRect(plugin, 1, &rect));
+    EXPECT_TRUE(GetObjectRect(plugin, table, chart, 1, &rect));
     EXPECT_EQ(CornersOf(rect), (Corners{10, 14, 40, 28}));
     EXPECT_TRUE(host.calls.empty());  // not projected again
 }
 
 TEST_F(Drawing, GetObjectRectOfAStarNotShownIsOnePixelAtItsPlaceOrEmpty) {
-    StarEntry& stale = Placed(601);
+    Placed(601);
+    StarEntry& stale = Star(1);
     stale.raArcsec = 36000;  // 10 degrees, 0.01 more after 10 years
     stale.decArcsec = 72000;
     stale.pmRaMasPerYear = 3600;
-    plugin.epochYears = 10;
+    chart.epochYears = 10;
     host.project = [](double, double, int32_t* x, int32_t* y) {
         *x = 300;
         *y = 200;
         return true;
     };
     PixelRect rect = {};
-    EXPECT_FALSE(GetObjectRect(plugin, 1, &rect));
+    EXPECT_FALSE(GetObjectRect(plugin, table, chart, 1, &rect));
     EXPECT_EQ(CornersOf(rect), (Corners{300, 200, 301, 201}));
     EXPECT_EQ(host.calls, std::vector<std::string>{"RaDecToXY 10.01 20"});
 
     host.project = [](double, double, int32_t*, int32_t*) { return false; };
     rect = PixelRect{5, 5, 5, 5};
-    EXPECT_FALSE(GetObjectRect(plugin, 1, &rect));
+    EXPECT_FALSE(GetObjectRect(plugin, table, chart, 1, &rect));
     EXPECT_EQ(CornersOf(rect), (Corners{0, 0, 0, 0}));
 }
 
@@ -283,12 +283,12 @@ TEST_F(Drawing, GetObjectRectRefusalsLeaveTheRectangleUntouched) {
     Placed(300);
     for (int32_t index : {0, 3, -1}) {
         PixelRect rect = {7, 8, 9, 10};
-        EXPECT_FALSE(GetObjectRect(plugin, index, &rect)) << index;
+        EXPECT_FALSE(GetObjectRect(plugin, table, chart, index, &rect)) << index;
         EXPECT_EQ(CornersOf(rect), (Corners{7, 8, 9, 10})) << index;
     }
-    plugin.commonParams.catalogShown = 0;
+    chart.commonParams.catalogShown = 0;
     PixelRect rect = {7, 8, 9, 10};
-    EXPECT_FALSE(GetObjectRect(plugin, 1, &rect));
+    EXPECT_FALSE(GetObjectRect(plugin, table, chart, 1, &rect));
     EXPECT_EQ(CornersOf(rect), (Corners{7, 8, 9, 10}));
     EXPECT_TRUE(host.calls.empty());
 }
@@ -296,10 +296,10 @@ TEST_F(Drawing, GetObjectRectRefusalsLeaveTheRectangleUntouched) {
 TEST_F(Drawing, DetailDrawingUsesTheCapabilityOfItsBegin) {
     Placed(300);
     platform.bitsPerPixel = 24;
-    DetailBeginDraw(plugin, nullptr);
+    DetailBeginDraw(plugin, chart, nullptr);
     platform.bitsPerPixel = 1;  // not asked again per star
-    EXPECT_TRUE(DrawObject(plugin, nullptr, kChart, 1));
-    DetailEndDraw(plugin);
+    EXPECT_TRUE(DrawObject(plugin, store, chart, nullptr, kChart, 1));
+    DetailEndDraw(chart);
     EXPECT_EQ(Symbols(), std::vector<std::string>{SymbolAt(10)});
 }
 

@@ -94,13 +94,18 @@ TEST_F(TrappingHost, HostileWindowsAndDatesNeitherTrapNorChangeTheHostsSetting) 
         {-1e308, 1e308, -1e308, 1e308}, {0, 360, -90, 90},
     };
     for (const Window& w : windows) {
-        GuardedVoid([&] { DetailCalculate(f.plugin, w.raFrom, w.raTo, w.decFrom, w.decTo, CheckingRun); });
+        GuardedVoid([&] {
+            DetailCalculate(f.plugin, f.table, f.chart, w.raFrom, w.raTo, w.decFrom, w.decTo,
+                            CheckingRun);
+        });
         EXPECT_EQ(ReadFpControl(), g_hostControl) << Text(ReadFpControl());
     }
     for (const double date : {kNaN, kInf, -kInf, 1e308, -1e300}) {
         f.host.params.chartMjd = date;
-        GuardedVoid([&] { Calculate(f.plugin, CheckingRun); });
-        GuardedVoid([&] { DrawAll(f.plugin, nullptr, PixelRect{0, 0, 100, 100}, CheckingRange); });
+        GuardedVoid([&] { Calculate(f.plugin, f.table, f.chart, CheckingRun); });
+        GuardedVoid([&] {
+            DrawAll(f.plugin, f.store, f.chart, nullptr, PixelRect{0, 0, 100, 100}, CheckingRange);
+        });
         EXPECT_EQ(ReadFpControl(), g_hostControl) << Text(ReadFpControl());
     }
     // The full-sky window and each chart pass reported runs, each drawing

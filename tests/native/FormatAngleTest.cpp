@@ -6,6 +6,7 @@
 
 #include "FakeHost.h"
 #include "FakePlatform.h"
+#include "PluginParts.h"
 #include "TestTexts.h"
 #include "info/FormatAngle.h"
 #include "plugin/Plugin.h"
@@ -17,6 +18,10 @@ PluginTexts StartedTexts(bool russian) {
     FakePlatform platform;
     host.versionText = russian ? "5.10R" : "5.10";
     Plugin plugin(host, platform);
+    CatalogStore store;
+    ChartState chart;
+    RiseSetState riseSet;
+    SearchState search;
     StartPlugin(plugin, TestStringLoader());
     return plugin.texts;
 }

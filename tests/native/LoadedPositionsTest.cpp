@@ -16,6 +16,7 @@
 #include "RealBoundaries.h"
 #include "TestTexts.h"
 #include "catalog/CatalogLifecycle.h"
+#include "catalog/DataFileCodec.h"
 #include "tools/datatool/DataFileBuilder.h"
 #include "tools/datatool/ToolFiles.h"
 
@@ -79,6 +80,7 @@ protected:
     FakeHost host;
     FakePlatform platform;
     Plugin plugin;
+    CatalogStore store;
 };
 
 TEST_F(LoadedPositions, EveryStarOfTheRealCatalogueAgreesWithItsTextAndASecondDecoding) {
@@ -88,17 +90,17 @@ TEST_F(LoadedPositions, EveryStarOfTheRealCatalogueAgreesWithItsTextAndASecondDe
     const DataFiles files = BuildDataFiles(catalogue, "catalog", RealBoundaries());
     platform.files[kStarsAFileName] = files.starsA;
     platform.files[kStarsBFileName] = files.starsB;
-    ASSERT_TRUE(InitCatalog(plugin));
+    ASSERT_TRUE(InitCatalog(plugin, store));
     const std::map<int, TextPosition> text = PositionsOfTheCatalogueText(catalogue);
-    const int32_t count = plugin.table.count;
-    ASSERT_EQ(size_t(count), files.starsA.size() / sizeof(StarsARecord));
+    const int32_t count = store.table.Count();
+    ASSERT_EQ(size_t(count), files.starsA.size() / kStarsARecordSize);
     ASSERT_GT(count, 9000);
 
     int exactHalves = 0, halvesRoundedDown = 0, nearHalves = 0;
     for (int32_t i = 0; i < count; ++i) {
-        const StarEntry& star = plugin.table.entries[size_t(i)];
-        StarsARecord record;
-        std::memcpy(&record, files.starsA.data() + size_t(i) * sizeof record, sizeof record);
+        const StarEntry& star = store.table.Star(i + 1);
+        const StarsARecord record =
+            DecodeStarsARecord(files.starsA.data() + size_t(i) * kStarsARecordSize);
         ASSERT_EQ(star.hrNumber, record.hrNumber);
         const auto found = text.find(star.hrNumber);
         ASSERT_NE(found, text.end()) << "HR " << star.hrNumber;

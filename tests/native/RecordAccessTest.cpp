@@ -7,6 +7,7 @@
 #include "CatalogFixture.h"
 #include "FakeHost.h"
 #include "FakePlatform.h"
+#include "PluginParts.h"
 #include "TestTexts.h"
 #include "catalog/CatalogLifecycle.h"
 #include "catalog/RecordAccess.h"
@@ -48,7 +49,7 @@ protected:
         longest.variableDesignation = std::string(9, 'V');
         stars = {betelgeuse, bare, longest};
         InstallCatalogFiles(platform, BuildCatalogFiles(stars));
-        EXPECT_TRUE(InitCatalog(plugin));
+        EXPECT_TRUE(InitCatalog(plugin, store));
     }
 
     // A caller's record filled with guard bytes, fullDetail set.
@@ -62,6 +63,10 @@ protected:
     FakeHost host;
     FakePlatform platform;
     Plugin plugin;
+    CatalogStore store;
+    ChartState chart;
+    RiseSetState riseSet;
+    SearchState search;
     std::vector<FixtureStar> stars;
 };
 
@@ -75,22 +80,23 @@ TEST_F(RecordAccess, RefusesBadIndicesAndShortBuffers) {
         for (uint8_t full : {0, 1}) {
             CatalogObject object = Guarded(full);
             const CatalogObject before = object;
-            EXPECT_EQ(GetCatalogObject(plugin, c.index, &object, c.size), 0) << c.index << " " << c.size;
+            EXPECT_EQ(GetCatalogObject(plugin, store.table, c.index, &object, c.size), 0)
+                << c.index << " " << c.size;
             EXPECT_EQ(std::memcmp(&object, &before, sizeof object), 0);
         }
     }
     EXPECT_TRUE(platform.messages.empty());
     CatalogObject object = Guarded(0);
-    EXPECT_EQ(GetCatalogObject(plugin, 3, &object, 66), 66) << "66 bytes are enough";
+    EXPECT_EQ(GetCatalogObject(plugin, store.table, 3, &object, 66), 66) << "66 bytes are enough";
 }
 
 TEST_F(RecordAccess, BriefFormComesFromTheTableAndLeavesTheRestAlone) {
     CatalogObject object = Guarded(0);
-    ASSERT_EQ(GetCatalogObject(plugin, 1, &object, 66), 66);
+    ASSERT_EQ(GetCatalogObject(plugin, store.table, 1, &object, 66), 66);
     EXPECT_EQ(+object.hrNumber, 2061);
-    EXPECT_EQ(+object.ra, plugin.table.entries[0].raArcsec / 3600.0);
+    EXPECT_EQ(+object.ra, store.table.Star(1).raArcsec / 3600.0);
     EXPECT_EQ(+object.ra * 3600, std::nearbyint(object.ra * 3600)) << "whole arc seconds";
-    EXPECT_EQ(+object.dec, plugin.table.entries[0].decArcsec / 3600.0);
+    EXPECT_EQ(+object.dec, store.table.Star(1).decArcsec / 3600.0);
     EXPECT_EQ(+object.magnitude, 50);
     EXPECT_EQ(+object.pmRaMasPerYear, 27);
     EXPECT_EQ(+object.pmDecMasPerYear, 11);
@@ -103,7 +109,7 @@ TEST_F(RecordAccess, BriefFormComesFromTheTableAndLeavesTheRestAlone) {
 TEST_F(RecordAccess, FullFormCarriesBothRecords) {
     for (uint8_t fullDetail : {1, 2, 255}) {
         CatalogObject object = Guarded(fullDetail);
-        ASSERT_EQ(GetCatalogObject(plugin, 1, &object, 66), 66);
+        ASSERT_EQ(GetCatalogObject(plugin, store.table, 1, &object, 66), 66);
         EXPECT_EQ(+object.fullDetail, fullDetail) << "never written";
         EXPECT_EQ(+object.hrNumber, 2061);
         EXPECT_EQ(+object.ra, DecodeReal48(EncodeReal48(88.79293899)));
@@ -131,7 +137,7 @@ TEST_F(RecordAccess, FullFormCarriesBothRecords) {
 
 TEST_F(RecordAccess, TextSlotBoundaries) {
     CatalogObject bare = Guarded(1);
-    ASSERT_EQ(GetCatalogObject(plugin, 2, &bare, 66), 66);
+    ASSERT_EQ(GetCatalogObject(plugin, store.table, 2, &bare, 66), 66);
     const auto* bytes = reinterpret_cast<const uint8_t*>(&bare);
     EXPECT_EQ(bytes[30], 0) << "no spectrum";
     EXPECT_EQ(bytes[31], kGuard);
@@ -139,7 +145,7 @@ TEST_F(RecordAccess, TextSlotBoundaries) {
     EXPECT_EQ(bytes[55], kGuard);
 
     CatalogObject longest = Guarded(1);
-    ASSERT_EQ(GetCatalogObject(plugin, 3, &longest, 66), 66);
+    ASSERT_EQ(GetCatalogObject(plugin, store.table, 3, &longest, 66), 66);
     bytes = reinterpret_cast<const uint8_t*>(&longest);
     EXPECT_EQ(std::string(longest.spectrum, 18), std::string(18, 'S'));
     EXPECT_EQ(bytes[48], 0) << "the terminator lands on the slot's last byte";
@@ -189,7 +195,7 @@ TEST_F(RecordAccess, UnreadableRecordsLeaveTheCallersRecordAlone) {
         damage.arrange(platform);
         CatalogObject object = Guarded(1);
         const CatalogObject before = object;
-        EXPECT_EQ(GetCatalogObject(plugin, 1, &object, 66), 0);
+        EXPECT_EQ(GetCatalogObject(plugin, store.table, 1, &object, 66), 0);
         EXPECT_EQ(std::memcmp(&object, &before, sizeof object), 0);
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].first, std::string("Unable to open file ") + damage.namedFile);
@@ -199,9 +205,9 @@ TEST_F(RecordAccess, UnreadableRecordsLeaveTheCallersRecordAlone) {
 }
 
 TEST_F(RecordAccess, NothingAnswersAfterFreeCatalog) {
-    FreeCatalog(plugin);
+    FreeCatalog(plugin, store);
     CatalogObject object = Guarded(0);
-    EXPECT_EQ(GetCatalogObject(plugin, 1, &object, 66), 0);
+    EXPECT_EQ(GetCatalogObject(plugin, store.table, 1, &object, 66), 0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "FakeHost.h"
 #include "FakePlatform.h"
+#include "PluginParts.h"
 #include "TestTexts.h"
 #include "catalog/CatalogLifecycle.h"
 #include "info/RiseSet.h"
@@ -29,6 +30,10 @@ protected:
     FakeHost host;
     FakePlatform platform;
     Plugin plugin{host, platform};
+    CatalogStore store;
+    ChartState chart;
+    RiseSetState riseSet;
+    SearchState search;
 
     void Start(bool russian) {
         host.versionText = russian ? "5.10R" : "5.10";
@@ -39,11 +44,10 @@ protected:
 
     // A shown table with one star per entry.
     void Load(const std::vector<StarEntry>& stars) {
-        plugin.table.entries = stars;
-        plugin.table.count = int32_t(stars.size());
-        plugin.catalogInfo.starCount = plugin.table.count;
-        plugin.catalogInfo.loaded = 1;
-        plugin.commonParams.catalogShown = 1;
+        store.table = StarTable{};
+        for (const StarEntry& star : stars) store.table.Add(star, "");
+        store.loaded = true;
+        chart.commonParams.catalogShown = 1;
     }
 
     static StarEntry Star(int32_t raArcsec, int32_t decArcsec, int32_t pmRa, int32_t pmDec) {
@@ -84,32 +88,32 @@ TEST_F(RiseSet, CommandTextOnlyWhenItFitsWithItsTerminator) {
 
 TEST_F(RiseSet, RefusalsOpenNoDialogAndKeepTheStar) {
     Load({Star(0, 0, 0, 0), Star(0, 0, 0, 0)});
-    plugin.riseSetStar = 2;
-    AdvancedInfo(plugin, 0, &UnusedCallback);
-    AdvancedInfo(plugin, 3, &UnusedCallback);
-    AdvancedInfo(plugin, -1, &UnusedCallback);
-    plugin.commonParams.catalogShown = 0;
-    AdvancedInfo(plugin, 1, &UnusedCallback);
+    riseSet.riseSetStar = 2;
+    AdvancedInfo(plugin, store.table, chart, riseSet, 0, &UnusedCallback);
+    AdvancedInfo(plugin, store.table, chart, riseSet, 3, &UnusedCallback);
+    AdvancedInfo(plugin, store.table, chart, riseSet, -1, &UnusedCallback);
+    chart.commonParams.catalogShown = 0;
+    AdvancedInfo(plugin, store.table, chart, riseSet, 1, &UnusedCallback);
     EXPECT_TRUE(host.CallsStartingWith("ShowRiseSettDialog").empty());
-    EXPECT_EQ(plugin.riseSetStar, 2);
+    EXPECT_EQ(riseSet.riseSetStar, 2);
 }
 
 TEST_F(RiseSet, DialogGetsAltitudeValueAndCallbackAndReadsTheStar) {
     Load({Star(0, 0, 0, 0), Star(36000, -7200, 1000, -500)});
-    plugin.epochYears = 10;
-    plugin.catalogInfo.riseSetValue = 0.25;
+    chart.epochYears = 10;
     double ra = 0, dec = 0;
     RiseSetPositionCallbackFn handed = nullptr;
     host.riseSetDialog = [&](double altitude, double value, RiseSetPositionCallbackFn callback) {
         EXPECT_EQ(Bits(altitude), 0xBFE2222222222222u);  // -34 arc minutes, in degrees
-        EXPECT_EQ(value, 0.25);
+        EXPECT_EQ(Bits(value), Bits(InfoOf(plugin, store).riseSetValue));  // the identity record's
         handed = callback;
-        RiseSetPosition(plugin, &ra, &dec);  // what the callback does in the DLL
+        RiseSetPosition(store.table, chart, riseSet, &ra,
+                        &dec);  // what the callback does in the DLL
     };
-    AdvancedInfo(plugin, 2, &UnusedCallback);
+    AdvancedInfo(plugin, store.table, chart, riseSet, 2, &UnusedCallback);
     EXPECT_EQ(host.CallsStartingWith("ShowRiseSettDialog").size(), 1u);
     EXPECT_EQ(handed, &UnusedCallback);
-    EXPECT_EQ(plugin.riseSetStar, 2);
+    EXPECT_EQ(riseSet.riseSetStar, 2);
     EXPECT_DOUBLE_EQ(ra, 10.0027777777777778);
     EXPECT_EQ(ra, 10.0 + 10000 / 3600000.0);
     EXPECT_EQ(dec, -2.0 - 5000 / 3600000.0);
@@ -130,10 +134,10 @@ TEST_F(RiseSet, PositionAtTheEpochOfTheLastPass) {
     };
     for (const Case& c : cases) {
         Load({Star(c.raArcsec, c.decArcsec, c.pmRa, c.pmDec)});
-        plugin.riseSetStar = 1;
-        plugin.epochYears = c.epochYears;
+        riseSet.riseSetStar = 1;
+        chart.epochYears = c.epochYears;
         double ra = -1, dec = -1;
-        RiseSetPosition(plugin, &ra, &dec);
+        RiseSetPosition(store.table, chart, riseSet, &ra, &dec);
         EXPECT_EQ(ra, c.ra) << c.raArcsec << " " << c.epochYears;
         EXPECT_EQ(dec, c.dec) << c.decArcsec << " " << c.epochYears;
     }
@@ -141,19 +145,19 @@ TEST_F(RiseSet, PositionAtTheEpochOfTheLastPass) {
 
 TEST_F(RiseSet, PositionWithoutItsStarLeavesTheDoubles) {
     Load({Star(36000, 3600, 0, 0), Star(72000, 7200, 0, 0)});
-    plugin.riseSetStar = 2;
-    FreeCatalog(plugin);
+    riseSet.riseSetStar = 2;
+    FreeCatalog(plugin, store);
     double ra = 123.5, dec = -45.5;
-    RiseSetPosition(plugin, &ra, &dec);
+    RiseSetPosition(store.table, chart, riseSet, &ra, &dec);
     EXPECT_EQ(ra, 123.5);
     EXPECT_EQ(dec, -45.5);
 
     Load({Star(36000, 3600, 0, 0)});  // a smaller table: star 2 is gone
-    RiseSetPosition(plugin, &ra, &dec);
+    RiseSetPosition(store.table, chart, riseSet, &ra, &dec);
     EXPECT_EQ(ra, 123.5);
     EXPECT_EQ(dec, -45.5);
-    plugin.riseSetStar = 0;
-    RiseSetPosition(plugin, &ra, &dec);
+    riseSet.riseSetStar = 0;
+    RiseSetPosition(store.table, chart, riseSet, &ra, &dec);
     EXPECT_EQ(ra, 123.5);
 }
 

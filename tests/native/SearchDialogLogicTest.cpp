@@ -8,6 +8,7 @@
 
 #include "FakeHost.h"
 #include "FakePlatform.h"
+#include "PluginParts.h"
 #include "TestTexts.h"
 #include "dialogs/FindCriteria.h"
 #include "dialogs/SearchLists.h"
@@ -19,6 +20,10 @@ protected:
     FakeHost host;
     FakePlatform platform;
     Plugin plugin{host, platform};
+    CatalogStore store;
+    ChartState chart;
+    RiseSetState riseSet;
+    SearchState search;
 
     void SetUp() override { StartPlugin(plugin, TestStringLoader()); }
 
@@ -43,14 +48,14 @@ TEST_F(SearchDialogLogic, ConstellationListLeavesOutTheSecondPartOfSerpens) {
     // "Ser2" must match all five bytes: "Ser" and "Ser23" are not it.
     SetConstellations({{"Andromeda", "And"}, {"Serpens", "Ser1"}, {"Serpens", "Ser2"},
                        {"Sextans", "Ser"}, {"Taurus", "Tau"}});
-    EXPECT_EQ(ConstellationListEntries(plugin),
+    EXPECT_EQ(ConstellationListEntries(plugin, search),
               (std::vector<std::string>{"Andromeda", "Serpens", "Sextans", "Taurus"}));
-    EXPECT_EQ(plugin.serpensSecondIndex, 3);
+    EXPECT_EQ(search.serpensSecondIndex, 3);
 
     // A later fill without such a record keeps the number once learnt.
     SetConstellations({{"Andromeda", "And"}, {"Taurus", "Tau"}});
-    EXPECT_EQ(ConstellationListEntries(plugin).size(), 2u);
-    EXPECT_EQ(plugin.serpensSecondIndex, 3);
+    EXPECT_EQ(ConstellationListEntries(plugin, search).size(), 2u);
+    EXPECT_EQ(search.serpensSecondIndex, 3);
 }
 
 // The ten records of the host in the walks below.
@@ -87,7 +92,7 @@ TEST_F(SearchDialogLogic, ConstellationListEndsAtTheFirstRecordTheHostRefuses) {
         std::vector<std::string> expected;
         for (size_t n = 1; n <= c.names; ++n)
             expected.push_back(n <= 10 ? kTenConstellations[n - 1] : "C" + std::to_string(n));
-        EXPECT_EQ(ConstellationListEntries(plugin), expected) << c.what;
+        EXPECT_EQ(ConstellationListEntries(plugin, search), expected) << c.what;
         const std::vector<std::string> reads = host.CallsStartingWith("GetAnotherCatalogObject CNAME");
         EXPECT_EQ(reads.size(), c.reads) << c.what;
         if (!reads.empty()) {
@@ -113,11 +118,11 @@ TEST_F(SearchDialogLogic, ConstellationPastARefusedRecordNamesNoStar) {
 
 TEST_F(SearchDialogLogic, ConstellationListWithoutTheHostsCatalogueHoldsNumbers) {
     host.hasConstellationCatalogue = false;
-    const std::vector<std::string> list = ConstellationListEntries(plugin);
+    const std::vector<std::string> list = ConstellationListEntries(plugin, search);
     ASSERT_EQ(list.size(), 88u);
     EXPECT_EQ(list.front(), "1");
     EXPECT_EQ(list.back(), "88");
-    EXPECT_EQ(plugin.serpensSecondIndex, -1);
+    EXPECT_EQ(search.serpensSecondIndex, -1);
 
     // The number chosen is the constellation number itself.
     EXPECT_EQ(FindConstellationNumber(plugin, "17"), 17);
@@ -165,16 +170,16 @@ TEST_F(SearchDialogLogic, FindInHrModeChecksTheNumber) {
     FindInput input;
     input.mode = SearchDialogMode::hrNumber;
     input.hrNumber = "70000";
-    ASSERT_TRUE(ApplyFindInput(plugin, input));
-    EXPECT_EQ(plugin.searchRequest.searchMode, 0);
-    EXPECT_EQ(plugin.searchRequest.hrNumber, 70000 & 0xFFFF);
+    ASSERT_TRUE(ApplyFindInput(plugin, search, input));
+    EXPECT_EQ(search.request.searchMode, 0);
+    EXPECT_EQ(search.request.hrNumber, 70000 & 0xFFFF);
 
     for (const char* bad : {"", "abc"}) {
-        plugin.searchRequest = SearchRequest{};
-        plugin.searchRequest.searchMode = 2;
+        search.request = SearchRequest{};
+        search.request.searchMode = 2;
         input.hrNumber = bad;
-        EXPECT_FALSE(ApplyFindInput(plugin, input)) << bad;
-        EXPECT_EQ(plugin.searchRequest.searchMode, 2) << bad;  // untouched
+        EXPECT_FALSE(ApplyFindInput(plugin, search, input)) << bad;
+        EXPECT_EQ(search.request.searchMode, 2) << bad;  // untouched
     }
 }
 
@@ -187,33 +192,33 @@ TEST_F(SearchDialogLogic, FindInDesignationModes) {
     bayer.bayerIndex = "-";
     bayer.constellation = "Orion";
     // Before any fill has met the "Ser2" record the Serpens rule is off.
-    ASSERT_TRUE(ApplyFindInput(plugin, bayer));
-    EXPECT_EQ(plugin.searchRequest.searchMode, 2);
-    EXPECT_EQ(plugin.searchRequest.bayerLetter, 'q');
-    EXPECT_EQ(plugin.searchRequest.bayerIndex, ' ');
-    EXPECT_EQ(plugin.searchRequest.constellation, 1);
-    EXPECT_FALSE(plugin.searchRequest.serpensBothParts);
+    ASSERT_TRUE(ApplyFindInput(plugin, search, bayer));
+    EXPECT_EQ(search.request.searchMode, 2);
+    EXPECT_EQ(search.request.bayerLetter, 'q');
+    EXPECT_EQ(search.request.bayerIndex, ' ');
+    EXPECT_EQ(search.request.constellation, 1);
+    EXPECT_FALSE(search.request.serpensBothParts);
     bayer.constellation = "Serpens";
-    ASSERT_TRUE(ApplyFindInput(plugin, bayer));
-    EXPECT_FALSE(plugin.searchRequest.serpensBothParts);
+    ASSERT_TRUE(ApplyFindInput(plugin, search, bayer));
+    EXPECT_FALSE(search.request.serpensBothParts);
 
-    ConstellationListEntries(plugin);  // learns that record 3 is "Ser2"
+    ConstellationListEntries(plugin, search);  // learns that record 3 is "Ser2"
     bayer.bayerIndex = "3";
-    ASSERT_TRUE(ApplyFindInput(plugin, bayer));
-    EXPECT_EQ(plugin.searchRequest.bayerIndex, '3');
-    EXPECT_EQ(plugin.searchRequest.constellation, 2);
-    EXPECT_TRUE(plugin.searchRequest.serpensBothParts);
+    ASSERT_TRUE(ApplyFindInput(plugin, search, bayer));
+    EXPECT_EQ(search.request.bayerIndex, '3');
+    EXPECT_EQ(search.request.constellation, 2);
+    EXPECT_TRUE(search.request.serpensBothParts);
 
     FindInput flamsteed;
     flamsteed.mode = SearchDialogMode::flamsteed;
     flamsteed.letterOrNumber = "255";
     flamsteed.constellation = "Lyra";
     flamsteed.hrNumber = "not read";
-    ASSERT_TRUE(ApplyFindInput(plugin, flamsteed));
-    EXPECT_EQ(plugin.searchRequest.searchMode, 1);
-    EXPECT_EQ(plugin.searchRequest.flamsteedNumber, 255);
-    EXPECT_EQ(plugin.searchRequest.constellation, 4);
-    EXPECT_FALSE(plugin.searchRequest.serpensBothParts);
+    ASSERT_TRUE(ApplyFindInput(plugin, search, flamsteed));
+    EXPECT_EQ(search.request.searchMode, 1);
+    EXPECT_EQ(search.request.flamsteedNumber, 255);
+    EXPECT_EQ(search.request.constellation, 4);
+    EXPECT_FALSE(search.request.serpensBothParts);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "FakeHost.h"
 #include "FakePlatform.h"
+#include "PluginParts.h"
 #include "TestTexts.h"
 #include "catalog/DataFileCodec.h"
 #include "catalog/Real48.h"
@@ -81,27 +82,57 @@ protected:
     FakeHost host;
     FakePlatform platform;
     Plugin plugin{host, platform};
+    CatalogStore store;
+    ChartState chart;
+    RiseSetState riseSet;
+    SearchState search;
 
     void SetUp() override {
         StartPlugin(plugin, TestStringLoader());
         WriteDataFiles(platform, DesignationFixture());
-        plugin.catalogInfo.starCount = int32_t(DesignationFixture().size());
-        plugin.catalogInfo.loaded = 1;
+        SetStarCount(int32_t(DesignationFixture().size()));
+        store.loaded = true;
+    }
+
+    // A table of `stars` stars with nothing but their record numbers: what
+    // the designation search takes from the table is the count.
+    void SetStarCount(int32_t stars) {
+        store.table = StarTable{};
+        for (int32_t i = 0; i < stars; ++i) {
+            StarEntry star;
+            star.recordIndex = i;
+            store.table.Add(star, "");
+        }
+    }
+
+    // The table of the HR search: the first `stars` of three stars, the
+    // first and the last with HR 100.
+    void FillTable(int32_t stars = 3) {
+        const int16_t hrNumbers[] = {100, 4464, 100};
+        store.table = StarTable{};
+        for (int32_t i = 0; i < stars; ++i) {
+            StarEntry star;
+            star.hrNumber = hrNumbers[i];
+            star.raArcsec = 3600 * (i + 1) + 1800;
+            star.decArcsec = -7200 * (i + 1);
+            star.recordIndex = i;
+            store.table.Add(star, "");
+        }
     }
 
     void RequestBayer(char letter, char index, uint8_t constellation, bool serpens = false) {
-        plugin.searchRequest = SearchRequest{};
-        plugin.searchRequest.searchMode = 2;
-        plugin.searchRequest.bayerLetter = letter;
-        plugin.searchRequest.bayerIndex = index;
-        plugin.searchRequest.constellation = constellation;
-        plugin.searchRequest.serpensBothParts = serpens;
+        search.request = SearchRequest{};
+        search.request.searchMode = 2;
+        search.request.bayerLetter = letter;
+        search.request.bayerIndex = index;
+        search.request.constellation = constellation;
+        search.request.serpensBothParts = serpens;
     }
     void RequestFlamsteed(uint8_t number, uint8_t constellation) {
-        plugin.searchRequest = SearchRequest{};
-        plugin.searchRequest.searchMode = 1;
-        plugin.searchRequest.flamsteedNumber = number;
-        plugin.searchRequest.constellation = constellation;
+        search.request = SearchRequest{};
+        search.request.searchMode = 1;
+        search.request.flamsteedNumber = number;
+        search.request.constellation = constellation;
     }
 };
 
@@ -135,7 +166,7 @@ TEST_F(SearchFixture, DesignationScanFindsTheFirstMatchingStar) {
     for (const DesignationCase& c : cases) {
         if (c.mode == 1) RequestFlamsteed(c.number, c.constellation);
         else RequestBayer(c.letter, c.index, c.constellation, c.serpensBothParts);
-        const SearchOutcome outcome = SearchByDesignation(plugin);
+        const SearchOutcome outcome = SearchByDesignation(plugin, store.table, search);
         EXPECT_TRUE(outcome.filesMapped) << c.what;
         EXPECT_EQ(outcome.found, c.expectedIndex != 0) << c.what;
         EXPECT_EQ(outcome.found ? outcome.starIndex : 0, c.expectedIndex) << c.what;
@@ -145,7 +176,7 @@ TEST_F(SearchFixture, DesignationScanFindsTheFirstMatchingStar) {
 
 TEST_F(SearchFixture, DesignationScanGivesTheStoredJ2000Position) {
     RequestBayer('a', ' ', kTaurus);
-    const SearchOutcome outcome = SearchByDesignation(plugin);
+    const SearchOutcome outcome = SearchByDesignation(plugin, store.table, search);
     ASSERT_TRUE(outcome.found);
     EXPECT_EQ(outcome.starIndex, 4);
     EXPECT_EQ(outcome.raDegrees, 60.0);
@@ -154,11 +185,11 @@ TEST_F(SearchFixture, DesignationScanGivesTheStoredJ2000Position) {
 
 TEST_F(SearchFixture, DesignationScanStopsAtStarCount) {
     RequestFlamsteed(5, kTaurus);  // star 4
-    plugin.catalogInfo.starCount = 3;
-    EXPECT_FALSE(SearchByDesignation(plugin).found);
-    plugin.catalogInfo.starCount = 0;  // catalogue not loaded
+    SetStarCount(3);
+    EXPECT_FALSE(SearchByDesignation(plugin, store.table, search).found);
+    SetStarCount(0);  // catalogue not loaded
     RequestFlamsteed(5, kOrion);
-    EXPECT_FALSE(SearchByDesignation(plugin).found);
+    EXPECT_FALSE(SearchByDesignation(plugin, store.table, search).found);
 }
 
 TEST_F(SearchFixture, DesignationScanNeverReadsOutsideTheViews) {
@@ -175,10 +206,10 @@ TEST_F(SearchFixture, DesignationScanNeverReadsOutsideTheViews) {
     std::vector<uint8_t>& starsA = platform.files[kStarsAFileName];
     const std::vector<uint8_t> cutRecord(starsA.begin(), starsA.begin() + 20);
     starsA.insert(starsA.end(), cutRecord.begin(), cutRecord.end());
-    plugin.catalogInfo.starCount = 1000;
+    SetStarCount(1000);
 
     RequestBayer('a', ' ', kOrion);
-    const SearchOutcome outcome = SearchByDesignation(plugin);
+    const SearchOutcome outcome = SearchByDesignation(plugin, store.table, search);
     EXPECT_TRUE(outcome.filesMapped);
     EXPECT_FALSE(outcome.found);
 
@@ -188,7 +219,7 @@ TEST_F(SearchFixture, DesignationScanNeverReadsOutsideTheViews) {
     platform.files[kStarsBFileName][size_t(bSize) - 3] = 'a';
     platform.files[kStarsBFileName][size_t(bSize) - 2] = ' ';
     platform.files[kStarsBFileName][size_t(bSize) - 1] = kOrion;
-    EXPECT_EQ(SearchByDesignation(plugin).starIndex, 4);
+    EXPECT_EQ(SearchByDesignation(plugin, store.table, search).starIndex, 4);
 }
 
 TEST_F(SearchFixture, DesignationScanWithoutDataFiles) {
@@ -196,47 +227,33 @@ TEST_F(SearchFixture, DesignationScanWithoutDataFiles) {
     for (const char* missing : {kStarsAFileName, kStarsBFileName}) {
         WriteDataFiles(platform, DesignationFixture());
         platform.files.erase(missing);
-        const SearchOutcome outcome = SearchByDesignation(plugin);
+        const SearchOutcome outcome = SearchByDesignation(plugin, store.table, search);
         EXPECT_FALSE(outcome.filesMapped) << missing;
         EXPECT_FALSE(outcome.found) << missing;
         EXPECT_EQ(platform.live, 0) << missing;
     }
 }
 
-// The table of the HR search: three stars, the first and the last with HR 100.
-void FillTable(Plugin& plugin) {
-    const int16_t hrNumbers[] = {100, 4464, 100};
-    plugin.table.entries.assign(3, StarEntry{});
-    for (int i = 0; i < 3; ++i) {
-        plugin.table.entries[size_t(i)].hrNumber = hrNumbers[i];
-        plugin.table.entries[size_t(i)].raArcsec = 3600 * (i + 1) + 1800;
-        plugin.table.entries[size_t(i)].decArcsec = -7200 * (i + 1);
-        plugin.table.entries[size_t(i)].recordIndex = i;
-    }
-    plugin.table.count = 3;
-    plugin.catalogInfo.starCount = 3;
-}
-
 TEST_F(SearchFixture, HrSearchTakesTheFirstEntryAndItsTablePosition) {
-    FillTable(plugin);
-    plugin.searchRequest.searchMode = 0;
-    plugin.searchRequest.hrNumber = 100;
-    SearchOutcome outcome = SearchByHrNumber(plugin);
+    FillTable();
+    search.request.searchMode = 0;
+    search.request.hrNumber = 100;
+    SearchOutcome outcome = SearchByHrNumber(plugin, store.table, search);
     ASSERT_TRUE(outcome.found);
     EXPECT_EQ(outcome.starIndex, 1);
     EXPECT_EQ(outcome.raDegrees, 1.5);
     EXPECT_EQ(outcome.decDegrees, -2.0);
 
     // 70000 typed keeps its low 16 bits, 4464.
-    plugin.searchRequest.hrNumber = uint16_t(70000);
-    EXPECT_EQ(SearchByHrNumber(plugin).starIndex, 2);
+    search.request.hrNumber = uint16_t(70000);
+    EXPECT_EQ(SearchByHrNumber(plugin, store.table, search).starIndex, 2);
 
-    plugin.searchRequest.hrNumber = 0;
-    EXPECT_FALSE(SearchByHrNumber(plugin).found);
+    search.request.hrNumber = 0;
+    EXPECT_FALSE(SearchByHrNumber(plugin, store.table, search).found);
 
-    plugin.searchRequest.hrNumber = 4464;
-    plugin.catalogInfo.starCount = 1;  // only the loaded stars count
-    EXPECT_FALSE(SearchByHrNumber(plugin).found);
+    search.request.hrNumber = 4464;
+    FillTable(1);  // only the loaded stars count
+    EXPECT_FALSE(SearchByHrNumber(plugin, store.table, search).found);
 }
 
 // SearchObjDialog with a scripted dialog: `play` sets the criteria as the
@@ -253,7 +270,7 @@ protected:
         std::memset(buffer, 0xCC, sizeof buffer);
     }
     bool Search(int32_t size, int32_t action = 0) {
-        return SearchObjDialog(plugin, action, buffer, size, [this] {
+        return SearchObjDialog(plugin, store.table, search, action, buffer, size, [this] {
             ++dialogRuns;
             play();
             return endCode;
@@ -306,12 +323,12 @@ TEST_F(SearchFlow, FoundStarIsWrittenAsSearchResult) {
 }
 
 TEST_F(SearchFlow, HrModeSearchesTheTable) {
-    FillTable(plugin);
+    FillTable();
     play = [this] {
         FindInput input;
         input.mode = SearchDialogMode::hrNumber;
         input.hrNumber = "4464";
-        ASSERT_TRUE(ApplyFindInput(plugin, input));
+        ASSERT_TRUE(ApplyFindInput(plugin, search, input));
     };
     ASSERT_TRUE(Search(26));
     const Written result = Result();
@@ -333,11 +350,11 @@ TEST_F(SearchFlow, CancelledDialogWritesNothing) {
 
 TEST_F(SearchFlow, StarNotFoundIsReportedAndFails) {
     for (bool hrMode : {false, true}) {
-        FillTable(plugin);
+        FillTable();
         play = [this, hrMode] {
             if (hrMode) {
-                plugin.searchRequest.searchMode = 0;
-                plugin.searchRequest.hrNumber = 0;
+                search.request.searchMode = 0;
+                search.request.hrNumber = 0;
             } else {
                 RequestFlamsteed(200, kOrion);
             }
@@ -371,9 +388,9 @@ TEST_F(SearchFlow, SerpensChosenFromTheListFindsBothParts) {
     }
     host.constellations[kSerpens - 1] = MakeConstellation("Serpens", "Ser1");
     host.constellations[kSerpensCauda - 1] = MakeConstellation("Serpens", "Ser2");
-    const std::vector<std::string> list = ConstellationListEntries(plugin);
+    const std::vector<std::string> list = ConstellationListEntries(plugin, search);
     EXPECT_EQ(list.size(), 12u);
-    EXPECT_EQ(plugin.serpensSecondIndex, kSerpensCauda);
+    EXPECT_EQ(search.serpensSecondIndex, kSerpensCauda);
 
     play = [this] {
         FindInput input;
@@ -381,7 +398,7 @@ TEST_F(SearchFlow, SerpensChosenFromTheListFindsBothParts) {
         input.letterOrNumber = "d";
         input.bayerIndex = "-";
         input.constellation = "Serpens";
-        ASSERT_TRUE(ApplyFindInput(plugin, input));
+        ASSERT_TRUE(ApplyFindInput(plugin, search, input));
     };
     ASSERT_TRUE(Search(26));
     const Written result = Result();
@@ -394,13 +411,13 @@ TEST_F(SearchFlow, ConstellationPastARefusedRecordFindsNoStar) {
     constexpr uint8_t kCetus = 4, kTaurusRecord = 7;
     WriteDataFiles(platform, {{19, 'x', ' ', kCetus, 1.0, 1.0},          // 1: 19 Cet
                               {19, 'x', ' ', kTaurusRecord, 2.0, 2.0}}); // 2: 19 Tau
-    plugin.catalogInfo.starCount = 2;
+    SetStarCount(2);
     const char* const names[] = {"Andromeda", "Aquila", "Canis Major", "Cetus", "Gemini",
                                  "Orion",     "Taurus", "Virgo",       "Lyra",  "Pisces"};
     host.constellations.clear();
     for (const char* name : names) host.constellations.push_back(MakeConstellation(name, "Xxx"));
     host.missingConstellation = kCetus;
-    EXPECT_EQ(ConstellationListEntries(plugin),
+    EXPECT_EQ(ConstellationListEntries(plugin, search),
               (std::vector<std::string>{"Andromeda", "Aquila", "Canis Major"}));
 
     // Taurus, as a list that went on past the refusal would have offered it.
@@ -409,7 +426,7 @@ TEST_F(SearchFlow, ConstellationPastARefusedRecordFindsNoStar) {
         input.mode = SearchDialogMode::flamsteed;
         input.letterOrNumber = "19";
         input.constellation = "Taurus";
-        ASSERT_TRUE(ApplyFindInput(plugin, input));
+        ASSERT_TRUE(ApplyFindInput(plugin, search, input));
     };
     EXPECT_FALSE(Search(26));
     EXPECT_TRUE(Untouched(0, sizeof buffer));
@@ -418,7 +435,7 @@ TEST_F(SearchFlow, ConstellationPastARefusedRecordFindsNoStar) {
 
     // Once the host delivers record 4, Taurus is listed and found.
     host.missingConstellation = 0;
-    EXPECT_EQ(ConstellationListEntries(plugin).size(), 10u);
+    EXPECT_EQ(ConstellationListEntries(plugin, search).size(), 10u);
     ASSERT_TRUE(Search(26));
     EXPECT_EQ(Result().starIndex, 2);
 }

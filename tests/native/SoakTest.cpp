@@ -14,6 +14,7 @@
 #include "CatalogFixture.h"
 #include "FakeHost.h"
 #include "FakePlatform.h"
+#include "PluginParts.h"
 #include "TestTexts.h"
 #include "catalog/CatalogLifecycle.h"
 #include "catalog/RecordAccess.h"
@@ -112,28 +113,29 @@ protected:
             // Names merged on some passes and removed on others: both
             // rewrite the labels.
             host.params.showStarNames = (index / 7) % 2;
-            Calculate(plugin, IgnoreRun);
+            Calculate(plugin, store.table, chart, IgnoreRun);
             break;
         case 1:
-            DrawAll(plugin, nullptr, PixelRect{0, 0, 100000, 100000}, AllStars);
+            DrawAll(plugin, store, chart, nullptr, PixelRect{0, 0, 100000, 100000}, AllStars);
             break;
         case 2: {
             char text[255];
-            served = GetObjectStrings(plugin, index, text, sizeof text) > 0;
+            served = GetObjectStrings(plugin, store.table, chart, index, text, sizeof text) > 0;
             break;
         }
         case 3: {
             PixelRect rect = {};
-            GetObjectRect(plugin, index, &rect);
+            GetObjectRect(plugin, store.table, chart, index, &rect);
             break;
         }
         case 4:
-            AdvancedInfo(plugin, index, &PositionCallback);
+            AdvancedInfo(plugin, store.table, chart, riseSet, index, &PositionCallback);
             break;
         case 5: {
             CatalogObject object = {};
             object.fullDetail = 1;
-            served = GetCatalogObject(plugin, index, &object, sizeof object) == kCatalogObjectSize;
+            served = GetCatalogObject(plugin, store.table, index, &object, sizeof object) ==
+                     kCatalogObjectSize;
             break;
         }
         case 6:
@@ -142,7 +144,8 @@ protected:
             served = Search(0) && Search(1);
             break;
         default:
-            DetailCalculate(plugin, index % 360, index % 360 + 30, -60, 60, IgnoreRun);
+            DetailCalculate(plugin, store.table, chart, index % 360, index % 360 + 30, -60, 60,
+                            IgnoreRun);
             break;
         }
         platform.messages.clear();
@@ -151,12 +154,12 @@ protected:
 
     bool Search(uint8_t mode) {
         uint8_t result[sizeof(SearchResult)];
-        return SearchObjDialog(plugin, 0, result, sizeof result, [&] {
-            plugin.searchRequest = SearchRequest{};
-            plugin.searchRequest.searchMode = mode;
-            plugin.searchRequest.hrNumber = 2;
-            plugin.searchRequest.constellation = 1;
-            plugin.searchRequest.flamsteedNumber = 2;
+        return SearchObjDialog(plugin, store.table, search, 0, result, sizeof result, [&] {
+            search.request = SearchRequest{};
+            search.request.searchMode = mode;
+            search.request.hrNumber = 2;
+            search.request.constellation = 1;
+            search.request.flamsteedNumber = 2;
             return int32_t(1);
         });
     }
@@ -175,24 +178,28 @@ protected:
     FakeHost host;
     FakePlatform platform;
     Plugin plugin{host, platform};
+    CatalogStore store;
+    ChartState chart;
+    RiseSetState riseSet;
+    SearchState search;
 };
 
 TEST_F(Soak, LoadFreeCyclesReleaseEverything) {
-    ASSERT_TRUE(InitCatalog(plugin));
-    FreeCatalog(plugin);
+    ASSERT_TRUE(InitCatalog(plugin, store));
+    FreeCatalog(plugin, store);
     const size_t heapAfterWarmUp = HeapInUse();
     for (int cycle = 0; cycle < kCycles; ++cycle) {
-        ASSERT_TRUE(InitCatalog(plugin)) << "cycle " << cycle;
-        const int32_t starCount = plugin.catalogInfo.starCount;  // a packed field
+        ASSERT_TRUE(InitCatalog(plugin, store)) << "cycle " << cycle;
+        const int32_t starCount = InfoOf(plugin, store).starCount;  // a packed field
         ASSERT_EQ(starCount, kStars);
         // Now and then a second load on top of the first.
         if (cycle % 10 == 0) {
-            ASSERT_TRUE(InitCatalog(plugin));
+            ASSERT_TRUE(InitCatalog(plugin, store));
         }
-        FreeCatalog(plugin);
+        FreeCatalog(plugin, store);
         ASSERT_EQ(platform.live, 0) << "cycle " << cycle;
     }
-    const uint8_t loaded = plugin.catalogInfo.loaded;
+    const uint8_t loaded = InfoOf(plugin, store).loaded;
     EXPECT_EQ(loaded, 0);
     EXPECT_LE(HeapInUse(), heapAfterWarmUp + kHeapSlackBytes);
     EXPECT_TRUE(platform.messages.empty());
@@ -200,12 +207,12 @@ TEST_F(Soak, LoadFreeCyclesReleaseEverything) {
 
 TEST_F(Soak, MixedCallsReleaseEverything) {
     // Warm-up: one call of each kind, then the table freed.
-    ASSERT_TRUE(InitCatalog(plugin));
+    ASSERT_TRUE(InitCatalog(plugin, store));
     for (int kind = 0; kind < kCallKinds; ++kind) Call(kind, 1);
-    FreeCatalog(plugin);
+    FreeCatalog(plugin, store);
     const size_t heapAfterWarmUp = HeapInUse();
 
-    ASSERT_TRUE(InitCatalog(plugin));
+    ASSERT_TRUE(InitCatalog(plugin, store));
     int refused = 0;
     for (int i = 0; i < kCalls; ++i) {
         const int32_t index = 1 + (i * 37) % kStars;
@@ -213,7 +220,7 @@ TEST_F(Soak, MixedCallsReleaseEverything) {
         ASSERT_EQ(platform.live, 0) << "call " << i << " of kind " << i % kCallKinds;
     }
     EXPECT_EQ(refused, 0);
-    FreeCatalog(plugin);
+    FreeCatalog(plugin, store);
     EXPECT_LE(HeapInUse(), heapAfterWarmUp + kHeapSlackBytes);
 }
 

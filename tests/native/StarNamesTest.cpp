@@ -12,7 +12,7 @@ class StarNames : public ::testing::Test, public ChartFixture {
 protected:
     void Pass(bool showStarNames) {
         host.params.showStarNames = showStarNames ? 1 : 0;
-        Calculate(plugin, RecordRun);
+        Calculate(plugin, table, chart, RecordRun);
     }
     size_t NameReads() const { return host.CallsStartingWith("GetAnotherCatalogObject").size(); }
 };
@@ -27,12 +27,12 @@ TEST_F(StarNames, MergeThenRemovalGivesBackEveryLabel) {
                       MakeStarName(8, "Vega")};
 
     Pass(true);
-    EXPECT_TRUE(plugin.table.namesMerged);
-    EXPECT_EQ(Label(Star(1)), kMergedXyzAbc);
-    EXPECT_EQ(Star(1).labelLength, 10);
-    EXPECT_EQ(Label(Star(2)), std::string("\x01\x05Sirius\x06", 9) + std::string(1, '\0'));
-    EXPECT_EQ(Label(Star(3)), "def");
-    EXPECT_EQ(Label(Star(4)), std::string("\x01\x05Vega\x06", 7) + std::string(1, '\0') + "9 Lyr");
+    EXPECT_TRUE(table.NamesMerged());
+    EXPECT_EQ(Label(1), kMergedXyzAbc);
+    EXPECT_EQ(Label(1).size(), 10);
+    EXPECT_EQ(Label(2), std::string("\x01\x05Sirius\x06", 9) + std::string(1, '\0'));
+    EXPECT_EQ(Label(3), "def");
+    EXPECT_EQ(Label(4), std::string("\x01\x05Vega\x06", 7) + std::string(1, '\0') + "9 Lyr");
     // The host measures only the name part.
     EXPECT_EQ(host.CallsStartingWith("DrawString")[0], "DrawString \x01\x05Xyz\x06 0 0 0");
     // Every record, then the first refusal.
@@ -40,11 +40,11 @@ TEST_F(StarNames, MergeThenRemovalGivesBackEveryLabel) {
               "GetAnotherCatalogObject SNAME 4 34");
 
     Pass(false);
-    EXPECT_FALSE(plugin.table.namesMerged);
+    EXPECT_FALSE(table.NamesMerged());
     const char* plain[] = {"abc", "", "def", "9 Lyr"};
     for (int i = 1; i <= 4; ++i) {
-        EXPECT_EQ(Label(Star(i)), plain[i - 1]) << i;
-        EXPECT_EQ(Star(i).label[Star(i).labelLength], 0) << i;
+        EXPECT_EQ(Label(i), plain[i - 1]) << i;
+        EXPECT_EQ(table.Label(i)[table.LabelBytes(i).size()], 0) << i;
     }
 }
 
@@ -53,7 +53,7 @@ TEST_F(StarNames, LabelsChangeOnlyWhenTheSettingDoes) {
     host.starNames = {MakeStarName(5, "Xyz")};
     Pass(true);
     Pass(true);
-    EXPECT_EQ(Label(Star(1)), kMergedXyzAbc);  // not merged twice
+    EXPECT_EQ(Label(1), kMergedXyzAbc);  // not merged twice
     EXPECT_EQ(NameReads(), 2u);
 }
 
@@ -62,21 +62,21 @@ TEST_F(StarNames, SettingChangedWhileHiddenWaitsUntilShown) {
     host.starNames = {MakeStarName(5, "Xyz")};
     host.params.catalogShown = 0;
     Pass(true);
-    EXPECT_EQ(Label(Star(1)), "abc");
-    EXPECT_FALSE(plugin.table.namesMerged);
+    EXPECT_EQ(Label(1), "abc");
+    EXPECT_FALSE(table.NamesMerged());
     EXPECT_EQ(NameReads(), 0u);
 
     host.params.catalogShown = 1;
     Pass(true);
-    EXPECT_EQ(Label(Star(1)), kMergedXyzAbc);
+    EXPECT_EQ(Label(1), kMergedXyzAbc);
 }
 
 TEST_F(StarNames, EmptyCatalogueStillTakesTheSetting) {
     AddStar(100, 0, 0, "abc", 5);
     Pass(true);
     Pass(true);
-    EXPECT_EQ(Label(Star(1)), "abc");
-    EXPECT_TRUE(plugin.table.namesMerged);
+    EXPECT_EQ(Label(1), "abc");
+    EXPECT_TRUE(table.NamesMerged());
     EXPECT_EQ(NameReads(), 1u);  // asked once, not on every pass
 }
 
@@ -84,7 +84,7 @@ TEST_F(StarNames, LaterRecordForTheSameStarWins) {
     AddStar(100, 0, 0, "abc", 5);
     host.starNames = {MakeStarName(5, "Old"), MakeStarName(5, "Xyz")};
     Pass(true);
-    EXPECT_EQ(Label(Star(1)), kMergedXyzAbc);
+    EXPECT_EQ(Label(1), kMergedXyzAbc);
 }
 
 TEST_F(StarNames, UnterminatedNameIsCutToFitBeforeThePlainLabel) {
@@ -97,11 +97,11 @@ TEST_F(StarNames, UnterminatedNameIsCutToFitBeforeThePlainLabel) {
     Pass(true);
     const std::string expected = std::string("\x01\x05", 2) + std::string(kMergedNameMax, 'N') +
                                  std::string("\x06\0", 2) + "123456789";
-    EXPECT_EQ(Label(Star(1)), expected);
-    EXPECT_EQ(Star(1).labelLength, kLabelSlot - 1);
+    EXPECT_EQ(Label(1), expected);
+    EXPECT_EQ(Label(1).size(), kLabelSlot - 1);
 
     Pass(false);
-    EXPECT_EQ(Label(Star(1)), "123456789");
+    EXPECT_EQ(Label(1), "123456789");
 }
 
 struct HrCase {
@@ -118,8 +118,8 @@ TEST_P(NameNumbers, OnlyCatalogueNumbersTakePart) {
     f.AddStar(100, 0, 0, "abc", GetParam().starHr);
     f.host.starNames = {MakeStarName(GetParam().recordHr, "Xyz")};
     f.host.params.showStarNames = 1;
-    Calculate(f.plugin, ChartFixture::RecordRun);
-    EXPECT_EQ(ChartFixture::Label(f.Star(1)), GetParam().merged ? kMergedXyzAbc : "abc");
+    Calculate(f.plugin, f.table, f.chart, ChartFixture::RecordRun);
+    EXPECT_EQ(f.Label(1), GetParam().merged ? kMergedXyzAbc : "abc");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NameNumbers,

@@ -7,6 +7,7 @@
 
 #include "FakeHost.h"
 #include "FakePlatform.h"
+#include "PluginParts.h"
 #include "TestTexts.h"
 #include "plugin/Plugin.h"
 
@@ -24,6 +25,10 @@ TEST_P(LanguageRule, LastCharacterOfTheVersionChoosesTheLanguage) {
     FakePlatform platform;
     host.versionText = GetParam().version;
     Plugin plugin(host, platform);
+    CatalogStore store;
+    ChartState chart;
+    RiseSetState riseSet;
+    SearchState search;
     StartPlugin(plugin, TestStringLoader());
     EXPECT_EQ(plugin.texts.russian, GetParam().russian);
     EXPECT_STREQ(plugin.texts.searchDialogName, GetParam().russian ? "BSCFIND_RUS" : "BSCFIND_ENG");
@@ -45,10 +50,14 @@ TEST(Startup, IdentityRecordAfterLoad) {
         FakePlatform platform;
         host.versionText = russian ? "5.10R" : "5.10";
         Plugin plugin(host, platform);
+        CatalogStore store;
+        ChartState chart;
+        RiseSetState riseSet;
+        SearchState search;
         StartPlugin(plugin, TestStringLoader());
         uint8_t info[60];
         std::memset(info, 0xCC, sizeof info);
-        GetCatalogInfo(plugin, info);
+        GetCatalogInfo(plugin, store, info);
 
         const std::string name = russian ? kRussianCatalogName : "Bright Star Catalog (Color)";
         ASSERT_EQ(name.size(), russian ? 28u : 27u);
@@ -68,6 +77,10 @@ TEST(Startup, MissingTextsAreEmptyAndLongNamesKeepTheirTerminator) {
     FakeHost host;
     FakePlatform platform;
     Plugin plugin(host, platform);
+    CatalogStore store;
+    ChartState chart;
+    RiseSetState riseSet;
+    SearchState search;
     const std::string longName(45, 'N');
     StartPlugin(plugin, [&](int id, char* buffer, int size) {
         if (id != 201) return 0;
@@ -76,15 +89,19 @@ TEST(Startup, MissingTextsAreEmptyAndLongNamesKeepTheirTerminator) {
         return int(std::strlen(buffer));
     });
     EXPECT_STREQ(plugin.texts.Get(textError), "");
-    EXPECT_EQ(std::string(plugin.catalogInfo.displayName), std::string(30, 'N'));
-    EXPECT_EQ(plugin.catalogInfo.displayName[30], 0);
-    EXPECT_EQ(std::memcmp(plugin.catalogInfo.versionText, "1.2", 4), 0);
+    EXPECT_EQ(std::string(InfoOf(plugin, store).displayName), std::string(30, 'N'));
+    EXPECT_EQ(InfoOf(plugin, store).displayName[30], 0);
+    EXPECT_EQ(std::memcmp(InfoOf(plugin, store).versionText, "1.2", 4), 0);
 }
 
 TEST(Startup, AsksForTheVersionWithRoomForSevenCharacters) {
     FakeHost host;
     FakePlatform platform;
     Plugin plugin(host, platform);
+    CatalogStore store;
+    ChartState chart;
+    RiseSetState riseSet;
+    SearchState search;
     StartPlugin(plugin, TestStringLoader());
     EXPECT_EQ(host.CallsStartingWith("GetTavorlinVersion"),
               std::vector<std::string>{"GetTavorlinVersion 7"});

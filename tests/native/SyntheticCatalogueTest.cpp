@@ -12,6 +12,7 @@
 
 #include "FakeHost.h"
 #include "FakePlatform.h"
+#include "PluginParts.h"
 #include "TestTexts.h"
 #include "catalog/CatalogLifecycle.h"
 #include "catalog/DataFileCodec.h"
@@ -119,9 +120,13 @@ TEST(SyntheticCatalogue, FilesFollowEveryRuleOfTheDataFiles) {
     platform.files[kStarsAFileName] = starsA;
     platform.files[kStarsBFileName] = starsB;
     Plugin plugin(host, platform);
+    CatalogStore store;
+    ChartState chart;
+    RiseSetState riseSet;
+    SearchState search;
     StartPlugin(plugin, TestStringLoader());
-    ASSERT_TRUE(InitCatalog(plugin));
-    const int32_t loaded = plugin.catalogInfo.starCount;  // packed: copied, not bound
+    ASSERT_TRUE(InitCatalog(plugin, store));
+    const int32_t loaded = InfoOf(plugin, store).starCount;  // packed: copied, not bound
     EXPECT_EQ(loaded, kStars);
     EXPECT_TRUE(platform.messages.empty());
 }

@@ -1,0 +1,80 @@
+// The star table's interface: which indices it holds, what a new star
+// starts with, and labels that never run past their slot or keep bytes of
+// an earlier label.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <string>
+
+#include "catalog/StarTable.h"
+
+namespace {
+
+StarEntry StarWithHr(int16_t hrNumber) {
+    StarEntry star;
+    star.hrNumber = hrNumber;
+    return star;
+}
+
+TEST(StarTable, HoldsExactlyTheStarsAdded) {
+    StarTable table;
+    EXPECT_EQ(table.Count(), 0);
+    table.Reserve(3);
+    for (int16_t hr : {11, 22, 33}) table.Add(StarWithHr(hr), "");
+    EXPECT_EQ(table.Count(), 3);
+    for (int32_t index : {0, 4, -1, INT_MIN, INT_MAX}) EXPECT_FALSE(table.Contains(index)) << index;
+    for (int32_t index = 1; index <= 3; ++index) {
+        ASSERT_TRUE(table.Contains(index));
+        EXPECT_EQ(table.Star(index).hrNumber, 11 * index);
+    }
+}
+
+TEST(StarTable, ANewStarHasNoPlacementAndPlainLabels) {
+    StarTable table;
+    table.Add(StarWithHr(1), "abc");
+    ChartPlacement& placed = table.Placement(1);
+    placed.visible = true;
+    placed.x = 5;
+    placed.hitRect = PixelRect{1, 2, 3, 4};
+    table.SetNamesMerged(true);
+
+    // A table made again from the same stars starts afresh.
+    table = StarTable{};
+    table.Add(StarWithHr(1), "abc");
+    const ChartPlacement& fresh = table.Placement(1);
+    EXPECT_FALSE(fresh.visible);
+    EXPECT_EQ(fresh.x, 0);
+    EXPECT_EQ(fresh.y, 0);
+    EXPECT_EQ(fresh.symbolSize, 0);
+    EXPECT_EQ(fresh.hitRect.left | fresh.hitRect.top | fresh.hitRect.right | fresh.hitRect.bottom,
+              0);
+    EXPECT_FALSE(table.NamesMerged());
+}
+
+TEST(StarTable, LabelsStayInsideTheirSlotAndAreTerminated) {
+    StarTable table;
+    table.Add(StarWithHr(1), "123456789ABC");  // a plain label holds 9 characters
+    EXPECT_EQ(table.LabelBytes(1), "123456789");
+    EXPECT_STREQ(table.Label(1), "123456789");
+
+    // A merged label: the host sees up to the code 0, the plain label stays behind it.
+    const std::string merged = std::string("\x01\x05Name\x06", 7) + std::string(1, '\0') + "abc";
+    table.SetLabel(1, merged);
+    EXPECT_EQ(table.LabelBytes(1), merged);
+    EXPECT_STREQ(table.Label(1), "\x01\x05Name\x06");
+
+    // Too long for the slot: cut, and terminated inside it.
+    const std::string tooLong(kLabelSlot + 20, 'N');
+    table.SetLabel(1, tooLong);
+    EXPECT_EQ(table.LabelBytes(1), std::string(kLabelSlot - 1, 'N'));
+    EXPECT_EQ(table.Label(1)[kLabelSlot - 1], 0);
+
+    // A shorter label after a longer one keeps nothing of it.
+    table.SetLabel(1, "ab");
+    EXPECT_EQ(table.LabelBytes(1), "ab");
+    EXPECT_STREQ(table.Label(1), "ab");
+    for (int i = 2; i < kLabelSlot; ++i) EXPECT_EQ(table.Label(1)[i], 0) << i;
+}
+
+}  // namespace

@@ -142,14 +142,17 @@ void Calculate(Plugin& plugin, StarTable& table, ChartState& chart, RunCallbackF
     Placer placer(host, params);
     int32_t first = -1, last = -1;
     for (int32_t index = 1; index <= count; ++index) {
+        // Taken before the host is called: the compiler cannot know that the
+        // host leaves the table where it is.
         const StarEntry& star = table.Star(index);
         ChartPlacement& placement = table.Placement(index);
+        const char* const label = table.Label(index);
         placement.visible = star.magnitude <= params.limitMagnitude;
         if (!placement.visible) break;
         placement.visible = detailMode ? ProjectForDetail(host, window, epochYears, star, placement)
                                        : ProjectForChart(host, epochYears, star, placement);
         if (placement.visible) {
-            placer.Place(star, table.Label(index), placement);
+            placer.Place(star, label, placement);
             if (first < 0) first = index;
             last = index;
         } else if (first > 0) {

@@ -26,9 +26,11 @@ void ReadColourOption(Plugin& plugin, CatalogStore& store) {
     store.starColoursEnabled = !(length == 1 && value[0] == '0');
 }
 
+// The star of `record`, written once, where it lies in the table.
 void AddStar(StarTable& table, const StarsARecord& record, int32_t recordIndex,
              DataFileBytes starsB) {
-    StarEntry star;
+    // A length byte above 9 reads the 9 characters the record has.
+    StarEntry& star = table.AddFromRecord(record.label, record.labelLength);
     star.raArcsec = RaArcsecOfReal48(record.ra);
     star.decArcsec = DecArcsecOfReal48(record.dec);
     star.magnitude = record.magnitude;
@@ -39,10 +41,6 @@ void AddStar(StarTable& table, const StarsARecord& record, int32_t recordIndex,
     // A StarsBRecord whose B-V lies outside the file counts as having none.
     star.colour =
         ColourForColourIndex(ColourIndexAt(starsB, record.detailOffset).value_or(kNoColourIndex));
-    // A length byte above 9 reads the 9 characters the record has.
-    const uint8_t length =
-        record.labelLength > kPlainLabelMax ? kPlainLabelMax : record.labelLength;
-    table.Add(star, std::string_view(record.label, length));
 }
 
 // Builds a complete table from the two files. Returns the name of the file
@@ -63,16 +61,17 @@ const char* LoadTable(Plugin& plugin, StarTable& table) {
     table.Reserve(size_t(recordCount));
 
     const DataFileBytes view{starsB->Data(), starsB->Size()};
-    std::vector<uint8_t> block(kRecordsPerBlock * kStarsARecordSize);
-    while (table.Count() < recordCount) {
-        const int64_t wanted = std::min<int64_t>(kRecordsPerBlock, recordCount - table.Count());
-        const size_t bytes = starsA->ReadAt(int64_t(table.Count()) * int64_t(kStarsARecordSize),
+    // The block is read straight into its records: in the files' byte order
+    // the packed StarsARecord is the decoded form (DataFileCodec.h), and the
+    // loader reads each field where it lies.
+    std::vector<StarsARecord> block(kRecordsPerBlock);
+    int32_t read = 0;  // records read so far: the table's count
+    while (read < recordCount) {
+        const int64_t wanted = std::min<int64_t>(kRecordsPerBlock, recordCount - read);
+        const size_t bytes = starsA->ReadAt(int64_t(read) * int64_t(kStarsARecordSize),
                                             block.data(), size_t(wanted) * kStarsARecordSize);
         const size_t records = bytes / kStarsARecordSize;
-        for (size_t i = 0; i < records; ++i) {
-            AddStar(table, DecodeStarsARecord(block.data() + i * kStarsARecordSize), table.Count(),
-                    view);
-        }
+        for (size_t i = 0; i < records; ++i) AddStar(table, block[i], read++, view);
         // A file that shrank under us, or a failed read, ends the load with
         // the stars read so far: the table never holds unread entries.
         if (records < size_t(wanted)) break;

@@ -106,11 +106,14 @@ void AppendStarsBRecord(std::vector<uint8_t>& file, const StarsBRecord& record);
 // then B-V at 8 + L1. Nothing when either lies outside the file. The loader
 // calls it once per star.
 inline std::optional<int16_t> ColourIndexAt(DataFileBytes starsB, int64_t offset) {
-    const uint8_t* spectrumLength =
-        FieldAt(starsB, offset, offsetof(StarsBHead, spectrumLength), 1);
-    if (!spectrumLength) return std::nullopt;
-    const uint8_t* colourIndex =
-        FieldAt(starsB, offset, StarsBLayout{*spectrumLength, 0}.ColourIndex(), 2);
-    if (!colourIndex) return std::nullopt;
-    return Int16At(colourIndex);
+    // One test for the head, one for the field behind the spectrum: the
+    // head holds L1, and B-V lies at most 8 + 255 bytes into the record.
+    if (offset < 0 || uint64_t(offset) > starsB.size) return std::nullopt;
+    const size_t available = starsB.size - size_t(offset);
+    if (available < sizeof(StarsBHead)) return std::nullopt;
+    const uint8_t* record = starsB.data + size_t(offset);
+    const size_t colourIndex =
+        StarsBLayout{record[offsetof(StarsBHead, spectrumLength)], 0}.ColourIndex();
+    if (available < colourIndex + sizeof(int16_t)) return std::nullopt;
+    return Int16At(record + colourIndex);
 }

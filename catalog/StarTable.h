@@ -84,6 +84,18 @@ public:
         std::memcpy(slot.label, plainLabel.data(), length);
         slot.labelLength = uint8_t(length);
     }
+    // The load's form, once per record: a new star with the record's whole
+    // label field, of which the first `length` characters (at most 9) count;
+    // the load fills in the entry it returns. The field is copied whole, a
+    // fixed-size copy without a call, and the terminator ends the label.
+    StarEntry& AddFromRecord(const char (&labelField)[kPlainLabelMax], size_t length) {
+        StarSlot& slot = slots_.emplace_back();
+        if (length > size_t(kPlainLabelMax)) length = kPlainLabelMax;
+        std::memcpy(slot.label, labelField, kPlainLabelMax);
+        slot.label[length] = 0;
+        slot.labelLength = uint8_t(length);
+        return slot.star;
+    }
 
 private:
     // All of a star in one place: a pass touches one slot per star, its

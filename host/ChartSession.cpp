@@ -16,6 +16,7 @@
 #include "host/ChartLabels.h"
 #include "host/ConstellationLines.h"
 #include "host/DescriptionReading.h"
+#include "host/HostContext.h"
 #include "host/HostOutput.h"
 #include "plugin/HostExports.h"
 #include "plugin/HostVocabulary.h"
@@ -199,12 +200,20 @@ void ChartSession::DrawOverlay(const std::string& caption) {
             return star.colour != COLORREF(chart_.defaultColour);
         });
     overlay_ = PlanChartOverlay(dc, font.Get(), host.projection, caption,
-                                LegendSizes(chart_.limitMagnitude, chart_.maxSymbolSize),
+                                LegendSizes(TheHostContext().commonParams.limitMagnitude,
+                                            chart_.maxSymbolSize),
                                 inColour ? LegendColours() : std::vector<LegendColour>{});
     if (!chart_.grid) overlay_.gridLabels.clear();
     DrawStarLabels(dc, host.Fonts(), host.drawn, overlay_.frame, overlay_.KeepClear(),
                    &host.missingGlyphs);
     DrawChartOverlay(dc, font.Get(), host.projection, overlay_);
+}
+
+void ChartSession::NewFrame(int32_t widthPx, int32_t heightPx) {
+    // Made before the old one goes: a failure leaves the last frame in place.
+    auto fresh = std::make_unique<ChartCanvas>(widthPx, heightPx, kSkyBackground);
+    TheChartHost().canvas = fresh.get();
+    canvas_ = std::move(fresh);
 }
 
 void ChartSession::WritePicture() {

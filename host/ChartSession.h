@@ -51,6 +51,13 @@ public:
     // Writes the PNG and prints where.
     void WritePicture();
 
+    // A fresh canvas of this size, sky-coloured, for the next frame of a
+    // window that redraws (the sky window); the chart host draws on it.
+    void NewFrame(int32_t widthPx, int32_t heightPx);
+    const ChartCanvas& Canvas() const { return *canvas_; }
+    // The runs of visible stars that the last pass reported.
+    const std::vector<IndexRun>& Runs() const { return runs_; }
+
     // The summary lines: stars shown, runs; with --list-stars one line per
     // star; with --object-rect the asked rectangles.
     void PrintResults();

@@ -43,8 +43,9 @@ private:
 using CommandFn = std::function<int(CommandContext& context)>;
 
 // Dialog commands show one of the plug-in's dialogs: the host opens its main
-// window for them and leaves message boxes to the person at the screen.
-enum class CommandKind { Plain, Dialog };
+// window for them and leaves message boxes to the person at the screen. A
+// window command (the sky window) is that main window itself and opens it.
+enum class CommandKind { Plain, Dialog, Window };
 
 class HostCommandLine {
 public:

@@ -19,6 +19,7 @@ struct DialogState {
     RiseSetDialogSetup setup;
     int32_t openings = 0;
     RiseSetPositionCallbackFn lastCallback = nullptr;
+    RiseSetPresenter presenter = nullptr;
 };
 
 DialogState& TheDialog() {
@@ -67,6 +68,8 @@ void PrintTime(const char* label, double hours, bool exactValues) {
 }  // namespace
 
 void SetUpRiseSetDialog(const RiseSetDialogSetup& setup) { TheDialog().setup = setup; }
+
+void SetRiseSetPresenter(RiseSetPresenter presenter) { TheDialog().presenter = presenter; }
 
 int32_t RiseSetDialogOpenings() { return TheDialog().openings; }
 
@@ -130,4 +133,5 @@ BSC_HOST_API void BSC_STDCALL ShowRiseSettDialog(double altitudeDegrees, double 
         break;
     }
     std::fflush(stdout);
+    if (dialog.presenter) dialog.presenter({raDegrees, decDegrees, date, setup, times});
 }

@@ -1,4 +1,5 @@
 #include "host/MainWindow.h"
+#include "host/HostOutput.h"
 #include "host/WineFonts.h"
 #include "plugin/HostVocabulary.h"
 
@@ -39,6 +40,8 @@ void PumpPendingMessages() {
     }
 }
 
+}  // namespace
+
 // The frame the system draws around the plug-in's dialogs (their templates'
 // style: modal frame, caption, system menu), as "dialog-frame: left top
 // right bottom" in pixels. With the window rectangle that a display reports,
@@ -46,13 +49,15 @@ void PumpPendingMessages() {
 void PrintDialogFrame() {
     RECT frame = {0, 0, 0, 0};
     const DWORD style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    if (!AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME)) return;
-    std::printf("dialog-frame: %ld %ld %ld %ld\n", -frame.left, -frame.top, frame.right,
-                frame.bottom);
+    if (!AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME)) {
+        std::fprintf(stderr, "Tavorlin: no dialog frame (error %lu)\n", GetLastError());
+        return;
+    }
+    PrintField("dialog-frame", std::to_string(-frame.left) + " " + std::to_string(-frame.top) +
+                                   " " + std::to_string(frame.right) + " " +
+                                   std::to_string(frame.bottom));
     std::fflush(stdout);
 }
-
-}  // namespace
 
 MainWindow::MainWindow(const std::string& title) {
     const HINSTANCE instance = GetModuleHandleA(nullptr);

@@ -25,6 +25,10 @@ private:
 };
 
 
+// The frame the system draws around the plug-in's dialogs, printed as
+// "dialog-frame: left top right bottom" (pixels) for tests that click into them.
+void PrintDialogFrame();
+
 // The main window for a command that opens one of the plug-in's dialogs;
 // null without a display, after a note on stderr: the dialog command still
 // runs, without an owner.

@@ -3,6 +3,7 @@
 // the plug-in's callback for the star's place, works out the times for the
 // observer on the chart's date and prints them.
 #include <cstdint>
+#include <string>
 
 #include "astro/RiseSetTimes.h"
 #include "plugin/HostServices.h"
@@ -19,6 +20,19 @@ struct RiseSetDialogSetup {
 // Where and in which zone the next dialogs work; set by the command before
 // it asks the plug-in to open the dialog.
 void SetUpRiseSetDialog(const RiseSetDialogSetup& setup);
+
+// What the dialog worked out, for a host with windows to show it in.
+struct RiseSetReport {
+    double raDegrees = 0.0;
+    double decDegrees = 0.0;
+    std::string date;  // the calendar day of the times, YYYY-MM-DD
+    RiseSetDialogSetup setup;
+    RiseSetTimes times;
+};
+
+// Called by every opening after the times are printed; null: print only.
+using RiseSetPresenter = void (*)(const RiseSetReport& report);
+void SetRiseSetPresenter(RiseSetPresenter presenter);
 
 // How often the plug-in has opened the dialog in this run.
 int32_t RiseSetDialogOpenings();

@@ -7,4 +7,5 @@ void AddUserCommands(HostCommandLine& commandLine) {
     AddRiseSetCommand(commandLine);
     AddSearchCommand(commandLine);
     AddOptionsCommand(commandLine);
+    AddViewCommand(commandLine);
 }

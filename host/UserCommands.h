@@ -12,6 +12,7 @@ void AddDescribeCommand(HostCommandLine& commandLine);
 void AddRiseSetCommand(HostCommandLine& commandLine);
 void AddSearchCommand(HostCommandLine& commandLine);
 void AddOptionsCommand(HostCommandLine& commandLine);
+void AddViewCommand(HostCommandLine& commandLine);    // the sky window (view/)
 
 // Every command of the user's host.
 void AddUserCommands(HostCommandLine& commandLine);

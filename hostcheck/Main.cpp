@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     AddChartCommands(commandLine);
     AddRiseSetCommand(commandLine);
     AddOptionsCommand(commandLine);
+    AddViewCommand(commandLine);
     AddCheckCommands(commandLine);
     commandLine.AddGlobalGroup(HostSetupOptions());
     commandLine.AddGlobalGroup(CheckOptions());

@@ -123,9 +123,10 @@ class BinaryTablesTest(unittest.TestCase):
     HOSTS = {"user": harness.tavorlin_exe, "check": harness.tavorlin_check_exe}
 
     def test_host_imports_system_dlls_only(self):
+        # The sky window's Save as PNG uses the system's common file dialog.
         for program, path in self.HOSTS.items():
             with self.subTest(program=program):
-                self.check_imports(path(), set())
+                self.check_imports(path(), {"comdlg32.dll"})
 
     def test_host_exports_every_service_by_plain_name(self):
         for program, path in self.HOSTS.items():

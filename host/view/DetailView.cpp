@@ -1,0 +1,108 @@
+#include "host/view/DetailView.h"
+
+#include "host/ChartText.h"
+#include "host/view/DialogTemplate.h"
+#include "host/view/ScopedGdi.h"
+#include "host/view/ViewTexts.h"
+#include "plugin/HostVocabulary.h"
+
+namespace {
+
+constexpr int32_t kButtonStripPx = 40;
+constexpr int32_t kButtonWidthPx = 90;
+constexpr int32_t kButtonHeightPx = 26;
+constexpr int32_t kTitleFontPx = 14;
+constexpr int32_t kTitleGapPx = 14;
+
+struct DetailDialogData {
+    const DetailPicture* picture;
+    std::string codedTitle;
+};
+
+// The title's coded lines side by side in the strip under the picture.
+void DrawTitle(HDC dc, const DetailDialogData& data) {
+    static const ChartFonts fonts(kTitleFontPx);
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    int32_t x = 10;
+    const int32_t y = data.picture->heightPx + (kButtonStripPx - kTitleFontPx) / 2 - 1;
+    const std::string& title = data.codedTitle;
+    for (size_t start = 0; start < title.size();) {
+        size_t end = title.find(kCodeEndLine, start);
+        if (end == std::string::npos) end = title.size();
+        x += LayOutLabel(dc, fonts, title.substr(start, end - start).c_str(), x, y, true) +
+             kTitleGapPx;
+        start = end + 1;
+    }
+}
+
+// Sizes the dialog to the picture and the strip with the button under it.
+void FitToPicture(HWND dialog, const DetailPicture& picture) {
+    RECT frame = {0, 0, picture.widthPx, picture.heightPx + kButtonStripPx};
+    AdjustWindowRectEx(&frame, DWORD(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
+                       DWORD(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
+    const int32_t width = frame.right - frame.left;
+    const int32_t height = frame.bottom - frame.top;
+    RECT owner = {};
+    GetWindowRect(GetWindow(dialog, GW_OWNER), &owner);
+    const int32_t x = owner.left + (owner.right - owner.left - width) / 2;
+    const int32_t y = owner.top + (owner.bottom - owner.top - height) / 2;
+    SetWindowPos(dialog, nullptr, x > 0 ? x : 0, y > 0 ? y : 0, width, height, SWP_NOZORDER);
+    SetWindowPos(GetDlgItem(dialog, IDOK), nullptr, picture.widthPx - kButtonWidthPx - 10,
+                 picture.heightPx + (kButtonStripPx - kButtonHeightPx) / 2, kButtonWidthPx,
+                 kButtonHeightPx, SWP_NOZORDER);
+}
+
+INT_PTR CALLBACK DetailDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* data = reinterpret_cast<const DetailDialogData*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    switch (message) {
+    case WM_INITDIALOG:
+        SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+        FitToPicture(dialog, *reinterpret_cast<const DetailDialogData*>(lParam)->picture);
+        return TRUE;
+    case WM_PAINT: {
+        ScopedPaint paint(dialog);
+        ScopedDc source(CreateCompatibleDC(paint.Dc()));
+        if (data && source.Get()) {
+            const DetailPicture& picture = *data->picture;
+            ScopedSelection select(source.Get(), picture.bitmap.Get());
+            BitBlt(paint.Dc(), 0, 0, picture.widthPx, picture.heightPx, source.Get(), 0, 0,
+                   SRCCOPY);
+            SetBkMode(paint.Dc(), TRANSPARENT);
+            DrawTitle(paint.Dc(), *data);
+        }
+        return TRUE;
+    }
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+            EndDialog(dialog, IDOK);
+            return TRUE;
+        }
+        break;
+    }
+    return FALSE;
+}
+
+}  // namespace
+
+DetailPicture CopyDetailPicture(const ChartCanvas& frame) {
+    DetailPicture copy;
+    const ScopedWindowDc screen(nullptr);
+    ScopedDc target(CreateCompatibleDC(screen.Get()));
+    copy.bitmap.Reset(CreateCompatibleBitmap(screen.Get(), frame.Width(), frame.Height()));
+    if (!copy.bitmap.Valid() || !target.Get()) return copy;
+    copy.widthPx = frame.Width();
+    copy.heightPx = frame.Height();
+    ScopedSelection select(target.Get(), copy.bitmap.Get());
+    BitBlt(target.Get(), 0, 0, copy.widthPx, copy.heightPx, frame.Dc(), 0, 0, SRCCOPY);
+    return copy;
+}
+
+void ShowDetailPicture(HWND owner, const DetailPicture& picture, const std::wstring& caption,
+                       const std::string& codedTitle) {
+    if (!picture.bitmap.Valid()) return;
+    const DetailDialogData data{&picture, codedTitle};
+    DialogTemplate dialog(caption, 200, 150);
+    dialog.Add(DialogTemplate::kButton, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0, 50, 14,
+               TheViewTexts().close);
+    dialog.Run(owner, DetailDialogProc, LPARAM(&data));
+}

@@ -1,0 +1,67 @@
+#pragma once
+// Where the sky window looks and how deep: centre, field, chart date, and
+// the limiting and label magnitudes that follow the field. Pure arithmetic
+// on the host's stereographic projection; the window turns mouse and keys
+// into these calls.
+#include <cstdint>
+
+#include "host/ChartProjection.h"
+
+// Fields the window zooms between, degrees across the chart's width: below
+// one degree the catalogue is too sparse to show anything; the widest is the
+// charts' own (ChartProjection.h).
+constexpr double kSkyWindowMinFieldDeg = 1.0;
+constexpr double kSkyWindowMaxFieldDeg = kLargestFieldDeg;
+
+// The host's depth rule: each halving of the field shows stars this many
+// magnitudes fainter (limit and label alike), from the magnitudes the chart
+// options give for the opening field.
+constexpr double kMagnitudesPerFieldHalving = 0.75;
+constexpr int32_t kFaintestLimitMagnitude = 800;   // hundredths: below the catalogue's end
+constexpr int32_t kBrightestLimitMagnitude = 250;  // hundredths
+
+class SkyViewState {
+public:
+    // The opening view and the magnitudes (hundredths) that go with its field.
+    SkyViewState(double centreRaDeg, double centreDecDeg, double fieldDeg,
+                 int32_t openingLimitMagnitude, int32_t openingLabelMagnitude);
+
+    double CentreRaDeg() const { return centreRaDeg_; }
+    double CentreDecDeg() const { return centreDecDeg_; }
+    double FieldDeg() const { return fieldDeg_; }
+
+    // The projection for a chart of this many pixels.
+    StereographicProjection Projection(int32_t widthPx, int32_t heightPx) const;
+
+    // The sky position at a chart pixel; false off the projection's plane.
+    bool PositionAt(int32_t widthPx, int32_t heightPx, double xPx, double yPx, double& raDeg,
+                    double& decDeg) const;
+
+    // Moves the sky with the pointer: what was at the chart's centre goes
+    // (dxPx, dyPx) pixels across.
+    void PanByPixels(int32_t widthPx, int32_t heightPx, double dxPx, double dyPx);
+
+    // Multiplies the field by `factor` (below 1 zooms in), within the window's
+    // limits, keeping the sky point under (xPx, yPx) where it is.
+    void ZoomAbout(int32_t widthPx, int32_t heightPx, double xPx, double yPx, double factor);
+
+    void CentreOn(double raDeg, double decDeg);
+
+    // Hundredths of a magnitude, for the current field.
+    int32_t LimitMagnitude() const;
+    int32_t LabelMagnitude() const;
+
+private:
+    double MagnitudeShift() const;
+
+    double centreRaDeg_;
+    double centreDecDeg_;
+    double fieldDeg_;
+    double openingFieldDeg_;
+    int32_t openingLimitMagnitude_;
+    int32_t openingLabelMagnitude_;
+};
+
+// The stereographic projection's inverse: the sky position at a pixel.
+bool UnprojectPixel(const StereographicProjection& projection, double xPx, double yPx,
+                    double& raDeg, double& decDeg);

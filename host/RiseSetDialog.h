@@ -27,7 +27,7 @@ struct RiseSetReport {
     double decDegrees = 0.0;
     std::string date;  // the calendar day of the times, YYYY-MM-DD
     RiseSetDialogSetup setup;
-    RiseSetTimes times;
+    astro::RiseSetTimes times;
 };
 
 // Called by every opening after the times are printed; null: print only.

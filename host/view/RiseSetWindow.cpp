@@ -92,16 +92,16 @@ void PresentRiseSet(const RiseSetReport& report) {
                                    L",  " +
                                    Degrees(report.setup.observer.longitudeEastDegrees, L'E', L'W'));
     switch (report.times.kind) {
-    case RiseSetKind::RisesAndSets:
+    case astro::RiseSetKind::RisesAndSets:
         row(texts.riseSetRise, ClockText(report.times.riseHours));
         row(texts.riseSetTransit, ClockText(report.times.transitHours));
         row(texts.riseSetSet, ClockText(report.times.setHours));
         break;
-    case RiseSetKind::AlwaysAbove:
+    case astro::RiseSetKind::AlwaysAbove:
         row(texts.riseSetTransit, ClockText(report.times.transitHours));
         row(L"", texts.riseSetAlwaysAbove);
         break;
-    case RiseSetKind::NeverRises:
+    case astro::RiseSetKind::NeverRises:
         row(texts.riseSetTransit, ClockText(report.times.transitHours));
         row(L"", texts.riseSetNeverRises);
         break;

@@ -198,12 +198,12 @@ class SkyWindowDialogsTest(dialogdriver.DialogTestCase):
         self.assertEqual(run.field("rise-set-star"), b"10 hr 2061")
         self.assertEqual(run.field("date"), b"2026-12-22")
         # Greenwich, 2026-12-22, from the IAU SOFA/ERFA routines: rise 17:10:14,
-        # transit 23:50:29, set 06:34:40 (UT). The host's times are minutes.
+        # transit 23:50:29, set 06:34:40 (UT), given to the second.
         for label, erfa_hours in (("rise", 17 + 10 / 60 + 14 / 3600),
                                   ("transit", 23 + 50 / 60 + 29 / 3600),
                                   ("set", 6 + 34 / 60 + 40 / 3600)):
             hours = float(run.field(label + "-hours"))
-            self.assertLess(abs(hours - erfa_hours) * 60, 3.0, label)
+            self.assertLess(abs(hours - erfa_hours) * 3600, 6.0, label)
 
     def test_rising_and_setting_without_a_star_says_to_select_one(self):
         with skywindow.SkyWindow(self, *DATE) as person:

@@ -22,6 +22,7 @@ int RunViewCommand(CommandContext& context) {
     riseSet.observer.latitudeDegrees = options.latitudeDegrees;
     riseSet.observer.longitudeEastDegrees = options.longitudeEastDegrees;
     riseSet.utcOffsetHours = options.utcOffsetHours;
+    riseSet.exactValues = context.program == HostProgram::Check;
     SetUpRiseSetDialog(riseSet);
 
     SkyWindowSetup setup;

@@ -1,9 +1,11 @@
 // view: the sky window, the plug-in used as a person uses it in the host.
-// The window opens first, so the plug-in's message boxes while the catalogue
-// loads have it as their owner; closing it frees the catalogue (which saves
-// the star-colour option) before the plug-in is unloaded.
+// The window opens before the catalogue loads, so the plug-in's message
+// boxes while it loads have it as their owner; closing it frees the
+// catalogue (which saves the star-colour option) before the plug-in is
+// unloaded.
 #include <cstdio>
 
+#include "host/CatalogueSession.h"
 #include "host/ChartOptions.h"
 #include "host/HostCommands.h"
 #include "host/UserCommands.h"
@@ -17,6 +19,8 @@ namespace {
 int RunViewCommand(CommandContext& context) {
     const HostOptions& options = context.options;
     const ChartOptions& chart = options.chart;
+    // Missing data files are the user's error, told before any window opens.
+    RequireDataFiles(context);
 
     RiseSetDialogSetup riseSet;
     riseSet.observer.latitudeDegrees = options.latitudeDegrees;

@@ -62,9 +62,11 @@ class SkyWindow(dialogdriver.Session):
     (unless the block did) and waits for the host to end."""
 
     def __init__(self, test, *args, locale=harness.ENGLISH,
-                 timeout=dialogdriver.SESSION_TIMEOUT_SECONDS, close=True):
+                 timeout=dialogdriver.SESSION_TIMEOUT_SECONDS, close=True, data_files=True):
         super().__init__(test, locale=locale, timeout=timeout)
-        test.host.copy_data_files()
+        if data_files:
+            test.host.copy_data_files()
+        self.expect_ready = data_files
         test.host.copy_in(harness.shared_data() / "star-names" / STAR_NAMES)
         self.args = ["view", "--title", self.title, "--star-names", STAR_NAMES, *args]
         self.close_on_exit = close
@@ -76,7 +78,8 @@ class SkyWindow(dialogdriver.Session):
         return super().__enter__()
 
     def __exit__(self, exc_type, exc, traceback):
-        if exc_type is None and self.close_on_exit and self.process.poll() is None:
+        if (exc_type is None and self.close_on_exit and self.expect_ready
+                and self.process.poll() is None):
             self.close_window()
         return super().__exit__(exc_type, exc, traceback)
 
@@ -102,7 +105,8 @@ class SkyWindow(dialogdriver.Session):
         self.pid = self._wait("the main window's process id",
                               lambda: dialogdriver.window_property(self.main_window, "_NET_WM_PID"))
         self.frame = self._wait("the dialog frame", self._dialog_frame)
-        self.wait_for_line(b"view: ready")
+        if self.expect_ready:
+            self.wait_for_line(b"view: ready")
 
     # -- what the host said --
 

@@ -97,6 +97,18 @@ class SkyWindowTest(dialogdriver.DialogTestCase):
         self.assertEqual(owner, person.main_window)
         self.assertEqual(found, b"find: none")
 
+    def test_the_plugins_load_failure_box_is_owned_by_the_window(self):
+        # The test driver leaves the data files to the plug-in: InitCatalog
+        # reports the missing file in a box, after the window has opened.
+        with skywindow.SkyWindow(self, *DATE, data_files=False) as person:
+            box = person.wait_for_window("Error")
+            owner = person.owner_of(box)
+            person.press("Return")
+        self.assertEqual(owner, person.main_window)
+        self.assertNotEqual(person.run.returncode, 0)
+        self.assertIn(b"InitCatalog", person.run.stderr)
+        self.assertNotIn(b"pass: ", person.run.stdout)
+
     def test_options_off_turns_coloured_pixels_white(self):
         with skywindow.SkyWindow(self, *DATE) as person:
             on = person.screenshot_chart(self.host.path("colours-on.png"))

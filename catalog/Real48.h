@@ -3,6 +3,7 @@
 // zero), bytes 1-5 a 39-bit fraction with the sign in bit 7 of byte 5.
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 using Real48 = std::array<uint8_t, 6>;
 
@@ -16,12 +17,17 @@ inline double DecodeReal48(const Real48& bytes) { return DecodeReal48(bytes.data
 // so that the load's loop makes no call per real.
 inline int32_t RoundedProductOfReal48(const uint8_t bytes[6], uint32_t multiplier) {
     constexpr uint64_t kLimit = 2000000000;
-    const int exponent = bytes[0];
+    // All six bytes in one number, byte 0 lowest: two loads, not six.
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "bytes 0 to 5 in order of weight");
+    uint32_t low;
+    uint16_t high;
+    std::memcpy(&low, bytes, 4);
+    std::memcpy(&high, bytes + 4, 2);
+    const uint64_t bits = uint64_t(low) | (uint64_t(high) << 32);
+    const int exponent = int(bits & 0xFF);
     // The value is mantissa × 2^(e - 168), the mantissa (2^39 + f) of 40 bits;
     // times a multiplier of at most 2^12 it stays below 2^52.
-    const uint64_t mantissa = (uint64_t(1) << 39) | (uint64_t(bytes[5] & 0x7F) << 32) |
-                              (uint64_t(bytes[4]) << 24) | (uint64_t(bytes[3]) << 16) |
-                              (uint64_t(bytes[2]) << 8) | uint64_t(bytes[1]);
+    const uint64_t mantissa = (uint64_t(1) << 39) | ((bits >> 8) & ((uint64_t(1) << 39) - 1));
     const uint64_t product = mantissa * (multiplier > 4096 ? 4096 : multiplier);
     const int right = 168 - exponent;  // the product's bits below the unit
     uint64_t magnitude;
@@ -38,7 +44,7 @@ inline int32_t RoundedProductOfReal48(const uint8_t bytes[6], uint32_t multiplie
     }
     if (magnitude > kLimit) magnitude = kLimit;
     const int32_t value = int32_t(magnitude);
-    return (bytes[5] & 0x80) ? -value : value;
+    return (bits >> 47) & 1 ? -value : value;
 }
 
 // Rounds to 39 fraction bits, halves away from zero; values too small for the

@@ -4,10 +4,29 @@
 // (StarEntry), what the chart pass works out for it (ChartPlacement) and its
 // label are three things to the callers; where they lie in memory is the
 // table's own business.
+//
+// The table is one allocation of three parts, sized before the load:
+//
+//   | StarSlot x capacity | ChartPlacement x capacity | label bytes (10 per star at most) |
+//     40 bytes each,        32 bytes each, zeroed only    each plain label once with its
+//     written by the load   as a pass first reaches them  terminator; all empty ones share
+//                                                         one zero byte
+//
+// A load writes only what a star needs at load: its slot and its label's
+// characters, about 41 bytes a star in the real catalogue. The placements are
+// memory the load never touches; a placement reads as zero until the first
+// pass that reaches its star zeroes it. Labels with a proper name merged in,
+// and any other label that is not the end of the star's plain label, are
+// kept apart from the slots, one for each star that has one.
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <string_view>
-#include <vector>
+#include <type_traits>
+#include <unordered_map>
 
 #include "catalog/DataFileRecords.h"
 #include "plugin/HostRecords.h"
@@ -37,36 +56,59 @@ struct ChartPlacement {
     int32_t y = 0;
     int32_t symbolSize = 0;        // size code for DrawSymbol
 };
+static_assert(std::is_trivially_copyable<ChartPlacement>::value, "placements are zeroed as bytes");
 
 // Stars are numbered from 1, as at the host boundary: star i is the table's
 // i-th. Star, Placement and the label calls take an index for which
 // Contains holds.
 class StarTable {
 public:
-    int32_t Count() const { return int32_t(slots_.size()); }
-    bool Contains(int32_t index) const { return index >= 1 && index <= Count(); }
+    StarTable() = default;
+    StarTable(StarTable&& other) noexcept { *this = std::move(other); }
+    StarTable& operator=(StarTable&& other) noexcept;
+    StarTable(const StarTable&) = delete;
+    StarTable& operator=(const StarTable&) = delete;
 
-    const StarEntry& Star(int32_t index) const { return Slot(index).star; }
-    StarEntry& Star(int32_t index) { return Slot(index).star; }
-    const ChartPlacement& Placement(int32_t index) const { return Slot(index).placement; }
-    ChartPlacement& Placement(int32_t index) { return Slot(index).placement; }
+    int32_t Count() const { return count_; }
+    bool Contains(int32_t index) const { return index >= 1 && index <= count_; }
+
+    const StarEntry& Star(int32_t index) const { return slots_[index - 1].star; }
+    StarEntry& Star(int32_t index) { return slots_[index - 1].star; }
+
+    // A star no pass has reached yet has the zero placement.
+    const ChartPlacement& Placement(int32_t index) const {
+        return index <= placed_ ? placements_[index - 1] : kNoPlacement;
+    }
+    ChartPlacement& Placement(int32_t index) {
+        if (index > placed_) ZeroPlacementsUpTo(index);
+        return placements_[index - 1];
+    }
+    // Every star off the chart, without touching the placements no pass has
+    // reached (they read as off already).
+    void HideAll() {
+        for (int32_t i = 0; i < placed_; ++i) placements_[i].visible = false;
+    }
 
     // The label as the host draws and measures it: up to its first code 0.
-    const char* Label(int32_t index) const { return Slot(index).label; }
+    const char* Label(int32_t index) const {
+        const StarSlot& slot = slots_[index - 1];
+        return slot.kept ? KeptLabel(index).text : labels_ + slot.labelOffset;
+    }
     // Every byte of the label, a merged name and the plain label behind it
     // included (at most kLabelSlot - 1).
     std::string_view LabelBytes(int32_t index) const {
-        const StarSlot& slot = Slot(index);
-        return {slot.label, slot.labelLength};
+        const StarSlot& slot = slots_[index - 1];
+        if (slot.kept) {
+            const KeptLabelText& kept = KeptLabel(index);
+            return {kept.text, kept.length};
+        }
+        return {labels_ + slot.labelOffset, slot.labelLength};
     }
     // Replaces the label's bytes, cut to kLabelSlot - 1.
-    void SetLabel(int32_t index, std::string_view bytes) {
-        StarSlot& slot = Slot(index);
-        const size_t length = bytes.size() < size_t(kLabelSlot) ? bytes.size() : kLabelSlot - 1;
-        std::memcpy(slot.label, bytes.data(), length);
-        std::memset(slot.label + length, 0, sizeof slot.label - length);
-        slot.labelLength = uint8_t(length);
-    }
+    void SetLabel(int32_t index, std::string_view bytes);
+    // How many labels are kept apart from the slots: those with a proper
+    // name merged in, and any other that is not the end of its plain label.
+    size_t KeptLabelCount() const { return kept_.size(); }
 
     // Whether the labels carry proper names (the star-name setting last
     // applied to them); false in a fresh table.
@@ -74,41 +116,63 @@ public:
     void SetNamesMerged(bool merged) { namesMerged_ = merged; }
 
     // Building: room for `stars` in one allocation, then one Add per star;
-    // a new star has no placement yet.
-    void Reserve(size_t stars) { slots_.reserve(stars); }
-    void Add(const StarEntry& star, std::string_view plainLabel) {
-        StarSlot& slot = slots_.emplace_back();
-        slot.star = star;
-        const size_t length =
-            plainLabel.size() < size_t(kPlainLabelMax) ? plainLabel.size() : kPlainLabelMax;
-        std::memcpy(slot.label, plainLabel.data(), length);
-        slot.labelLength = uint8_t(length);
-    }
+    // a new star has no placement yet. Throws std::bad_alloc when the memory
+    // cannot be had, std::length_error when no allocation can be that large.
+    void Reserve(size_t stars);
+    void Add(const StarEntry& star, std::string_view plainLabel);
     // The load's form, once per record: a new star with the record's whole
     // label field, of which the first `length` characters (at most 9) count;
-    // the load fills in the entry it returns. The field is copied whole, a
-    // fixed-size copy without a call, and the terminator ends the label.
+    // the load fills in the entry it returns. The field is copied whole (a
+    // fixed-size copy, without a call or a branch) where the labels end, and
+    // the terminator ends the label there; an empty label takes no room.
     StarEntry& AddFromRecord(const char (&labelField)[kPlainLabelMax], size_t length) {
-        StarSlot& slot = slots_.emplace_back();
+        if (count_ == capacity_) Grow();
         if (length > size_t(kPlainLabelMax)) length = kPlainLabelMax;
-        std::memcpy(slot.label, labelField, kPlainLabelMax);
-        slot.label[length] = 0;
+        char* const text = labels_ + labelBytesUsed_;  // room for 10 is kept per star
+        std::memcpy(text, labelField, kPlainLabelMax);
+        text[length] = 0;
+        StarSlot& slot = *new (slots_ + count_) StarSlot;
+        ++count_;
+        slot.labelOffset = length > 0 ? labelBytesUsed_ : 0;
         slot.labelLength = uint8_t(length);
+        labelBytesUsed_ += length > 0 ? uint32_t(length) + 1 : 0;
         return slot.star;
     }
 
 private:
-    // All of a star in one place: a pass touches one slot per star, its
-    // first 64 bytes for a star without a label.
     struct StarSlot {
         StarEntry star;
-        ChartPlacement placement;
-        uint8_t labelLength = 0;       // all characters, a merged name included
-        char label[kLabelSlot] = {};   // label[labelLength] is always 0
+        uint32_t labelOffset = 0;  // of its plain label in labels_; 0: the empty label
+        uint8_t labelLength = 0;   // characters of the plain label
+        bool kept = false;         // the label is the kept one, not the plain label
     };
-    const StarSlot& Slot(int32_t index) const { return slots_[size_t(index) - 1]; }
-    StarSlot& Slot(int32_t index) { return slots_[size_t(index) - 1]; }
+    static_assert(sizeof(StarSlot) == 40, "what a load writes per star");
+    // Room for the longest label and its terminator; text[length] is 0.
+    struct KeptLabelText {
+        uint8_t length = 0;
+        char text[kLabelSlot] = {};
+    };
+    struct FreeBlock {
+        void operator()(void* block) const { std::free(block); }
+    };
+    static constexpr size_t kLabelBytesPerStar = kPlainLabelMax + 1;
+    static constexpr int32_t kPlacementsZeroedAtOnce = 1024;
+    static const ChartPlacement kNoPlacement;
 
-    std::vector<StarSlot> slots_;
+    const KeptLabelText& KeptLabel(int32_t index) const { return kept_.find(index)->second; }
+    void ZeroPlacementsUpTo(int32_t index);
+    // Moves everything into a block for `capacity` stars (at least Count()).
+    void Relocate(size_t capacity);
+    void Grow() { Relocate(capacity_ < 8 ? 8 : size_t(capacity_) * 2); }
+
+    std::unique_ptr<void, FreeBlock> block_;
+    StarSlot* slots_ = nullptr;
+    ChartPlacement* placements_ = nullptr;
+    char* labels_ = nullptr;
+    int32_t capacity_ = 0;
+    int32_t count_ = 0;
+    int32_t placed_ = 0;            // placements zeroed so far, from the first
+    uint32_t labelBytesUsed_ = 0;   // of labels_, its shared zero byte included
+    std::unordered_map<int32_t, KeptLabelText> kept_;  // by star index
     bool namesMerged_ = false;
 };

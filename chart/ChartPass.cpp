@@ -127,7 +127,7 @@ void Calculate(Plugin& plugin, StarTable& table, ChartState& chart, RunCallbackF
     const int32_t count = table.Count();
 
     if (params.catalogShown == 0) {
-        for (int32_t index = 1; index <= count; ++index) table.Placement(index).visible = false;
+        table.HideAll();  // stars no pass reached are off the chart already
         return;
     }
     ApplyStarNameSetting(host, params, table);

@@ -110,7 +110,8 @@ DescriptionPanel::DescriptionPanel(HWND parent, int controlId) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     RegisterPanelClass(instance, Procedure);
     fonts_ = std::make_unique<ChartFonts>(kTextHeightPx);
-    window_ = CreateWindowExW(WS_EX_CLIENTEDGE, kPanelClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+    window_ = CreateWindowExW(WS_EX_CLIENTEDGE, kPanelClass, L"",
+                              WS_CHILD | WS_VISIBLE | WS_TABSTOP,
                               0, 0, 10, 10, parent, HMENU(INT_PTR(controlId)), instance, this);
     if (!window_) throw std::runtime_error("cannot create the description panel");
 }

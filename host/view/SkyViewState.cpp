@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kRadiansPerDegree = kPi / 180.0;
-
 double NormalisedRaDeg(double raDeg) {
     double ra = std::fmod(raDeg, 360.0);
     if (ra < 0) ra += 360.0;
@@ -19,30 +16,6 @@ double ClampedField(double fieldDeg) {
 }
 
 }  // namespace
-
-bool UnprojectPixel(const StereographicProjection& projection, double xPx, double yPx,
-                    double& raDeg, double& decDeg) {
-    const double scale = projection.PixelsPerUnit();
-    if (!(scale > 0) || !std::isfinite(xPx) || !std::isfinite(yPx)) return false;
-    // The plane's east runs to the left, north up (ChartProjection.cpp).
-    const double east = (projection.widthPx / 2.0 - xPx) / scale;
-    const double north = (projection.heightPx / 2.0 - yPx) / scale;
-    const double dec0 = projection.centreDecDeg * kRadiansPerDegree;
-    const double rho = std::hypot(east, north);
-    if (rho == 0.0) {
-        raDeg = projection.centreRaDeg;
-        decDeg = projection.centreDecDeg;
-        return true;
-    }
-    const double c = 2.0 * std::atan(rho / 2.0);
-    const double sinDec = std::cos(c) * std::sin(dec0) + north * std::sin(c) * std::cos(dec0) / rho;
-    const double dec = std::asin(std::max(-1.0, std::min(1.0, sinDec)));
-    const double dRa = std::atan2(east * std::sin(c), rho * std::cos(dec0) * std::cos(c) -
-                                                          north * std::sin(dec0) * std::sin(c));
-    raDeg = NormalisedRaDeg(projection.centreRaDeg + dRa / kRadiansPerDegree);
-    decDeg = dec / kRadiansPerDegree;
-    return true;
-}
 
 SkyViewState::SkyViewState(double centreRaDeg, double centreDecDeg, double fieldDeg,
                            int32_t openingLimitMagnitude, int32_t openingLabelMagnitude)
@@ -65,7 +38,9 @@ StereographicProjection SkyViewState::Projection(int32_t widthPx, int32_t height
 
 bool SkyViewState::PositionAt(int32_t widthPx, int32_t heightPx, double xPx, double yPx,
                               double& raDeg, double& decDeg) const {
-    return UnprojectPixel(Projection(widthPx, heightPx), xPx, yPx, raDeg, decDeg);
+    if (!std::isfinite(xPx) || !std::isfinite(yPx)) return false;
+    Projection(widthPx, heightPx).Unproject(xPx, yPx, raDeg, decDeg);
+    return std::isfinite(raDeg) && std::isfinite(decDeg);
 }
 
 void SkyViewState::PanByPixels(int32_t widthPx, int32_t heightPx, double dxPx, double dyPx) {
@@ -75,16 +50,52 @@ void SkyViewState::PanByPixels(int32_t widthPx, int32_t heightPx, double dxPx, d
     CentreOn(ra, dec);
 }
 
+bool SkyViewState::PlaceUnder(int32_t widthPx, int32_t heightPx, double raDeg, double decDeg,
+                              double xPx, double yPx) {
+    // Newton's method on the centre: the point's pixel as a function of the
+    // centre's RA and Dec, its derivatives taken numerically. Near a pole the
+    // chart turns as the centre moves (north stays up), so a plain shift by
+    // the pointer's offset would not get there.
+    constexpr int kSteps = 20;
+    constexpr double kClosePx = 0.01;
+    constexpr double kDeltaDeg = 1e-5;
+    auto pixelFor = [&](double ra0, double dec0, double& x, double& y) {
+        StereographicProjection projection = Projection(widthPx, heightPx);
+        projection.centreRaDeg = ra0;
+        projection.centreDecDeg = dec0;
+        return projection.ProjectToPlane(raDeg, decDeg, x, y);
+    };
+    double ra0 = centreRaDeg_, dec0 = centreDecDeg_;
+    for (int step = 0; step < kSteps; ++step) {
+        double x = 0, y = 0, xRa = 0, yRa = 0, xDec = 0, yDec = 0;
+        if (!pixelFor(ra0, dec0, x, y)) return false;
+        const double errorX = xPx - x, errorY = yPx - y;
+        if (std::hypot(errorX, errorY) < kClosePx) {
+            CentreOn(ra0, dec0);
+            return true;
+        }
+        // A centre on the pole has no RA to vary: step off it.
+        const double decProbe =
+            std::fabs(dec0) > 90 - 2 * kDeltaDeg ? -std::copysign(kDeltaDeg, dec0) : kDeltaDeg;
+        if (!pixelFor(ra0 + kDeltaDeg, dec0, xRa, yRa) ||
+            !pixelFor(ra0, dec0 + decProbe, xDec, yDec))
+            return false;
+        const double a = (xRa - x) / kDeltaDeg, c = (yRa - y) / kDeltaDeg;
+        const double b = (xDec - x) / decProbe, d = (yDec - y) / decProbe;
+        const double determinant = a * d - b * c;
+        if (!std::isfinite(determinant) || std::fabs(determinant) < 1e-12) return false;
+        ra0 += (d * errorX - b * errorY) / determinant;
+        dec0 = std::min(90.0, std::max(-90.0, dec0 + (a * errorY - c * errorX) / determinant));
+    }
+    return false;
+}
+
 void SkyViewState::ZoomAbout(int32_t widthPx, int32_t heightPx, double xPx, double yPx,
                              double factor) {
     double ra = 0, dec = 0;
     const bool anchored = PositionAt(widthPx, heightPx, xPx, yPx, ra, dec);
     fieldDeg_ = ClampedField(fieldDeg_ * factor);
-    if (!anchored) return;
-    // Where the anchor fell after the zoom, and back under the pointer.
-    double x = 0, y = 0;
-    if (!Projection(widthPx, heightPx).ProjectToPlane(ra, dec, x, y)) return;
-    PanByPixels(widthPx, heightPx, xPx - x, yPx - y);
+    if (anchored) PlaceUnder(widthPx, heightPx, ra, dec, xPx, yPx);
 }
 
 void SkyViewState::CentreOn(double raDeg, double decDeg) {

@@ -33,13 +33,21 @@ public:
     // The projection for a chart of this many pixels.
     StereographicProjection Projection(int32_t widthPx, int32_t heightPx) const;
 
-    // The sky position at a chart pixel; false off the projection's plane.
+    // The sky position at (unrounded) chart pixel coordinates; false for
+    // coordinates that are not numbers.
     bool PositionAt(int32_t widthPx, int32_t heightPx, double xPx, double yPx, double& raDeg,
                     double& decDeg) const;
 
     // Moves the sky with the pointer: what was at the chart's centre goes
     // (dxPx, dyPx) pixels across.
     void PanByPixels(int32_t widthPx, int32_t heightPx, double dxPx, double dyPx);
+
+    // Moves the centre so that the sky position (raDeg, decDeg) falls on the
+    // chart pixel (xPx, yPx), north staying up: what a drag does with the
+    // point it grabbed. Pans in steps until it is there within a hundredth
+    // of a pixel; false when that is not reached (a point on the far side).
+    bool PlaceUnder(int32_t widthPx, int32_t heightPx, double raDeg, double decDeg, double xPx,
+                    double yPx);
 
     // Multiplies the field by `factor` (below 1 zooms in), within the window's
     // limits, keeping the sky point under (xPx, yPx) where it is.
@@ -61,7 +69,3 @@ private:
     int32_t openingLimitMagnitude_;
     int32_t openingLabelMagnitude_;
 };
-
-// The stereographic projection's inverse: the sky position at a pixel.
-bool UnprojectPixel(const StereographicProjection& projection, double xPx, double yPx,
-                    double& raDeg, double& decDeg);

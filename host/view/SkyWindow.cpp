@@ -72,7 +72,8 @@ SkyWindow::SkyWindow(const SkyWindowSetup& setup, const SkyViewState& view)
     const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     RECT frame = {0, 0, setup.chartWidthPx + kPanelWidthPx, setup.chartHeightPx};
     AdjustWindowRectEx(&frame, style, TRUE, 0);
-    main_ = CreateWindowExW(0, Widened(kHostMainWindowClass).c_str(), WideTitle(setup.title).c_str(),
+    main_ = CreateWindowExW(0, Widened(kHostMainWindowClass).c_str(),
+                            WideTitle(setup.title).c_str(),
                             style, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
                             frame.bottom - frame.top, nullptr, nullptr, instance, this);
     if (!main_) throw std::runtime_error("cannot create the main window (is there a display?)");

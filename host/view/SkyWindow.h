@@ -95,6 +95,9 @@ private:
     bool buttonDown_ = false;
     bool dragging_ = false;
     POINT pressedAt_ = {};
+    double grabbedRaDeg_ = 0;  // the sky the press took hold of, which a drag
+    double grabbedDecDeg_ = 0; // keeps under the pointer
+    bool grabbed_ = false;
     POINT lastPointer_ = {};
     int32_t renderedWidth_ = 0;
     int32_t renderedHeight_ = 0;

@@ -26,21 +26,20 @@ void SkyWindow::OnButtonDown(int32_t xPx, int32_t yPx) {
     dragging_ = false;
     pressedAt_ = {xPx, yPx};
     lastPointer_ = {xPx, yPx};
+    grabbed_ = view_.PositionAt(ChartWidth(), ChartHeight(), xPx + 0.5, yPx + 0.5, grabbedRaDeg_,
+                                grabbedDecDeg_);
     SetCapture(chartWindow_);
 }
 
 void SkyWindow::OnPointerMove(int32_t xPx, int32_t yPx, bool buttonDown) {
-    const POINT previous = lastPointer_;
     lastPointer_ = {xPx, yPx};
     if (buttonDown && buttonDown_) {
         if (!dragging_ && (std::abs(xPx - pressedAt_.x) >= kDragThresholdPx ||
-                           std::abs(yPx - pressedAt_.y) >= kDragThresholdPx)) {
+                           std::abs(yPx - pressedAt_.y) >= kDragThresholdPx))
             dragging_ = true;
-            view_.PanByPixels(ChartWidth(), ChartHeight(), xPx - pressedAt_.x,
-                              yPx - pressedAt_.y);
-            Rerender();
-        } else if (dragging_) {
-            view_.PanByPixels(ChartWidth(), ChartHeight(), xPx - previous.x, yPx - previous.y);
+        if (dragging_ && grabbed_) {
+            view_.PlaceUnder(ChartWidth(), ChartHeight(), grabbedRaDeg_, grabbedDecDeg_,
+                             xPx + 0.5, yPx + 0.5);
             Rerender();
         }
         return;

@@ -51,7 +51,8 @@ def project(centre, field, size, ra, dec):
     cos_c = math.sin(dec0) * math.sin(dec) + math.cos(dec0) * math.cos(dec) * math.cos(ra - ra0)
     k = 2 / (1 + cos_c)
     east = k * math.cos(dec) * math.sin(ra - ra0)
-    north = k * (math.cos(dec0) * math.sin(dec) - math.sin(dec0) * math.cos(dec) * math.cos(ra - ra0))
+    north = k * (math.cos(dec0) * math.sin(dec)
+                 - math.sin(dec0) * math.cos(dec) * math.cos(ra - ra0))
     scale = (size[0] / 2) / (2 * math.tan(math.radians(field) / 4))
     return size[0] / 2 - east * scale, size[1] / 2 - north * scale
 

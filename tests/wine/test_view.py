@@ -175,14 +175,15 @@ def unproject(chart_pass, point):
     """The sky position at a chart pixel of a pass, found by searching the
     forward projection (Newton steps on its own formula)."""
     ra, dec = chart_pass.centre
+    view = (chart_pass.centre, chart_pass.field, chart_pass.size)
     for _ in range(50):
-        x, y = skywindow.project(chart_pass.centre, chart_pass.field, chart_pass.size, ra, dec)
+        x, y = skywindow.project(*view, ra, dec)
         dx, dy = point[0] - x, point[1] - y
         if math.hypot(dx, dy) < 1e-6:
             break
         h = 1e-4
-        x1, y1 = skywindow.project(chart_pass.centre, chart_pass.field, chart_pass.size, ra + h, dec)
-        x2, y2 = skywindow.project(chart_pass.centre, chart_pass.field, chart_pass.size, ra, dec + h)
+        x1, y1 = skywindow.project(*view, ra + h, dec)
+        x2, y2 = skywindow.project(*view, ra, dec + h)
         a, b, c, d = (x1 - x) / h, (x2 - x) / h, (y1 - y) / h, (y2 - y) / h
         det = a * d - b * c
         ra += (d * dx - b * dy) / det

@@ -4,14 +4,20 @@
 
 namespace {
 
-std::string Convert(const std::string& text, UINT fromCodePage, UINT toCodePage) {
+std::wstring ToWide(const std::string& text, UINT codePage) {
     if (text.empty()) return {};
     const int wideLength =
-        MultiByteToWideChar(fromCodePage, 0, text.data(), int(text.size()), nullptr, 0);
+        MultiByteToWideChar(codePage, 0, text.data(), int(text.size()), nullptr, 0);
     if (wideLength <= 0) return {};
     std::wstring wide(size_t(wideLength), L'\0');
-    MultiByteToWideChar(fromCodePage, 0, text.data(), int(text.size()), &wide[0], wideLength);
+    MultiByteToWideChar(codePage, 0, text.data(), int(text.size()), &wide[0], wideLength);
+    return wide;
+}
 
+std::string Convert(const std::string& text, UINT fromCodePage, UINT toCodePage) {
+    const std::wstring wide = ToWide(text, fromCodePage);
+    if (wide.empty()) return {};
+    const int wideLength = int(wide.size());
     const int length =
         WideCharToMultiByte(toCodePage, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
     if (length <= 0) return {};
@@ -25,3 +31,4 @@ std::string Convert(const std::string& text, UINT fromCodePage, UINT toCodePage)
 
 std::string Utf8ToAnsi(const std::string& utf8) { return Convert(utf8, CP_UTF8, CP_ACP); }
 std::string AnsiToUtf8(const std::string& ansi) { return Convert(ansi, CP_ACP, CP_UTF8); }
+std::wstring Utf8ToWide(const std::string& utf8) { return ToWide(utf8, CP_UTF8); }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "host/AnsiText.h"
 #include "host/ChartGridLayout.h"
 #include "plugin/WindowsHandle.h"
 
@@ -13,15 +14,6 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int32_t kEdgeGapPx = 3;          // between the picture's edge and a text
 constexpr int32_t kCompassSizePx = 60;     // the N/E marker's square
 constexpr int32_t kCompassArmPx = 20;
-
-std::wstring Wide(const std::string& utf8) {
-    if (utf8.empty()) return {};
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
-    std::wstring wide(size_t(length > 0 ? length : 0), L'\0');
-    if (length > 0)
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), &wide[0], length);
-    return wide;
-}
 
 int32_t Clamped(int32_t value, int32_t low, int32_t high) {
     return high < low ? low : std::min(std::max(value, low), high);
@@ -141,7 +133,7 @@ DecorationFont::DecorationFont(int32_t heightPx)
 
 SIZE MeasureText(HDC dc, HFONT font, const std::string& utf8) {
     const ScopedSelection selected(dc, font);
-    const std::wstring wide = Wide(utf8);
+    const std::wstring wide = Utf8ToWide(utf8);
     SIZE size = {};
     if (!GetTextExtentPoint32W(dc, wide.data(), int(wide.size()), &size)) size = {};
     if (wide.empty()) {
@@ -155,7 +147,7 @@ SIZE MeasureText(HDC dc, HFONT font, const std::string& utf8) {
 void DrawHaloText(HDC dc, HFONT font, const std::string& utf8, int32_t xPx, int32_t yPx,
                   COLORREF ink) {
     const ScopedSelection selected(dc, font);
-    const std::wstring wide = Wide(utf8);
+    const std::wstring wide = Utf8ToWide(utf8);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, kTextHaloColour);
     for (int dy = -1; dy <= 1; ++dy)

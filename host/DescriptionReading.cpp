@@ -49,14 +49,20 @@ std::string ReadableLine(const std::string& line) {
     return readable;
 }
 
-std::vector<std::string> ReadableDescriptionLines(const std::string& text) {
+std::vector<std::string> CodedLines(const std::string& text) {
     std::vector<std::string> lines;
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find(kCodeEndLine, start);
         if (end == std::string::npos) end = text.size();  // a cut text lacks the last code 0
-        lines.push_back(ReadableLine(text.substr(start, end - start)));
+        lines.push_back(text.substr(start, end - start));
         start = end + 1;
     }
+    return lines;
+}
+
+std::vector<std::string> ReadableDescriptionLines(const std::string& text) {
+    std::vector<std::string> lines = CodedLines(text);
+    for (std::string& line : lines) line = ReadableLine(line);
     return lines;
 }

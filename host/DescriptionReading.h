@@ -8,6 +8,11 @@
 
 std::vector<std::string> ReadableDescriptionLines(const std::string& text);
 
+// The lines of coded text (a description, a name and designation), split at
+// the end-of-line code with their other codes kept. A text cut short, without
+// its last end-of-line code, still gives its last line; an empty text none.
+std::vector<std::string> CodedLines(const std::string& text);
+
 // One line of such text (a chart label, say) made readable the same way;
 // the proper-name codes 5 and 6 are dropped too.
 std::string ReadableLine(const std::string& line);

@@ -4,9 +4,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "host/AnsiText.h"
 #include "host/DescriptionReading.h"
 #include "host/view/ScopedGdi.h"
 #include "host/view/ViewTexts.h"
+#include "host/view/WindowProcedure.h"
 #include "plugin/HostVocabulary.h"
 
 namespace {
@@ -28,19 +30,6 @@ void RegisterPanelClass(HINSTANCE instance, WNDPROC procedure) {
     windowClass.lpszClassName = kPanelClass;
     if (!RegisterClassW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
         throw std::runtime_error("cannot register the description panel's class");
-}
-
-// The description's lines, each still with its formatting codes.
-std::vector<std::string> CodedLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find(kCodeEndLine, start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
 }
 
 // A coded line cut at its "; " separators into pieces no wider than
@@ -74,15 +63,6 @@ std::vector<std::string> WrappedLine(HDC dc, const ChartFonts& fonts, const std:
     return pieces;
 }
 
-std::wstring Utf8ToWide(const std::string& utf8) {
-    if (utf8.empty()) return {};
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
-    std::wstring wide(size_t(length > 0 ? length : 0), L'\0');
-    if (length > 0)
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), &wide[0], length);
-    return wide;
-}
-
 struct GlobalMemoryTraits {
     static bool Valid(HGLOBAL memory) { return memory != nullptr; }
     static void Close(HGLOBAL memory) { GlobalFree(memory); }
@@ -108,7 +88,8 @@ private:
 
 DescriptionPanel::DescriptionPanel(HWND parent, int controlId) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    RegisterPanelClass(instance, Procedure);
+    RegisterPanelClass(instance, OwnedWindowProcedure<DescriptionPanel, &DescriptionPanel::window_,
+                                                      &DescriptionPanel::Handle>);
     fonts_ = std::make_unique<ChartFonts>(kTextHeightPx);
     window_ = CreateWindowExW(WS_EX_CLIENTEDGE, kPanelClass, L"",
                               WS_CHILD | WS_VISIBLE | WS_TABSTOP,
@@ -124,19 +105,6 @@ void DescriptionPanel::ShowDescription(const std::string& text) {
 void DescriptionPanel::ShowStatus(const std::wstring& status) {
     status_ = status;
     InvalidateRect(window_, nullptr, TRUE);
-}
-
-LRESULT CALLBACK DescriptionPanel::Procedure(HWND window, UINT message, WPARAM wParam,
-                                             LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* panel = static_cast<DescriptionPanel*>(
-            reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        panel->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(panel));
-    }
-    auto* panel = reinterpret_cast<DescriptionPanel*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!panel) return DefWindowProcW(window, message, wParam, lParam);
-    return panel->Handle(message, wParam, lParam);
 }
 
 LRESULT DescriptionPanel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -29,7 +29,6 @@ public:
     void SetTabNext(HWND next) { tabNext_ = next; }
 
 private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void Paint();
     void CopyDescription();

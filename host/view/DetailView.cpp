@@ -1,18 +1,15 @@
 #include "host/view/DetailView.h"
 
-#include "host/ChartText.h"
+#include "host/view/CodedTitle.h"
 #include "host/view/DialogTemplate.h"
 #include "host/view/ScopedGdi.h"
 #include "host/view/ViewTexts.h"
-#include "plugin/HostVocabulary.h"
 
 namespace {
 
 constexpr int32_t kButtonStripPx = 40;
 constexpr int32_t kButtonWidthPx = 90;
 constexpr int32_t kButtonHeightPx = 26;
-constexpr int32_t kTitleFontPx = 14;
-constexpr int32_t kTitleGapPx = 14;
 
 struct DetailDialogData {
     const DetailPicture* picture;
@@ -21,18 +18,9 @@ struct DetailDialogData {
 
 // The title's coded lines side by side in the strip under the picture.
 void DrawTitle(HDC dc, const DetailDialogData& data) {
-    static const ChartFonts fonts(kTitleFontPx);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-    int32_t x = 10;
-    const int32_t y = data.picture->heightPx + (kButtonStripPx - kTitleFontPx) / 2 - 1;
-    const std::string& title = data.codedTitle;
-    for (size_t start = 0; start < title.size();) {
-        size_t end = title.find(kCodeEndLine, start);
-        if (end == std::string::npos) end = title.size();
-        x += LayOutLabel(dc, fonts, title.substr(start, end - start).c_str(), x, y, true) +
-             kTitleGapPx;
-        start = end + 1;
-    }
+    DrawCodedTitle(dc, data.codedTitle, 10,
+                   data.picture->heightPx + (kButtonStripPx - kCodedTitleFontPx) / 2 - 1);
 }
 
 // Sizes the dialog to the picture and the strip with the button under it.
@@ -73,10 +61,7 @@ INT_PTR CALLBACK DetailDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         return TRUE;
     }
     case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-            EndDialog(dialog, IDOK);
-            return TRUE;
-        }
+        if (EndedByClose(dialog, wParam)) return TRUE;
         break;
     }
     return FALSE;

@@ -70,3 +70,9 @@ void DialogTemplate::AppendText(const std::wstring& text) {
     for (wchar_t c : text) words_.push_back(WORD(c));
     words_.push_back(0);
 }
+
+bool EndedByClose(HWND dialog, WPARAM wParam) {
+    if (LOWORD(wParam) != IDOK && LOWORD(wParam) != IDCANCEL) return false;
+    EndDialog(dialog, IDOK);
+    return true;
+}

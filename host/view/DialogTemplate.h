@@ -32,3 +32,7 @@ private:
     std::vector<WORD> words_;  // the template, as the words it is made of
     size_t countAt_ = 0;       // where the control count sits
 };
+
+// For a dialog whose one button is Close: OK, Cancel and Escape end it with
+// IDOK. True when the WM_COMMAND's `wParam` was one of them.
+bool EndedByClose(HWND dialog, WPARAM wParam);

@@ -5,33 +5,22 @@
 #include <cwchar>
 
 #include "host/RiseSetDialog.h"
+#include "host/view/CodedTitle.h"
 #include "host/view/DialogTemplate.h"
-#include "host/ChartText.h"
 #include "host/view/ViewTexts.h"
 
 namespace {
 
 constexpr WORD kTitleId = 100;
-constexpr int32_t kTitleFontPx = 14;
-
-constexpr int32_t kTitleGapPx = 14;
 
 HWND g_owner = nullptr;
 std::string g_codedTitle;
 
 // The title's coded lines side by side, as the chart's labels are drawn.
 void DrawTitle(const DRAWITEMSTRUCT& item) {
-    static const ChartFonts fonts(kTitleFontPx);
     FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
     SetTextColor(item.hDC, GetSysColor(COLOR_BTNTEXT));
-    int32_t x = item.rcItem.left;
-    for (size_t start = 0; start < g_codedTitle.size();) {
-        size_t end = g_codedTitle.find('\0', start);
-        if (end == std::string::npos) end = g_codedTitle.size();
-        const std::string line = g_codedTitle.substr(start, end - start);
-        x += LayOutLabel(item.hDC, fonts, line.c_str(), x, item.rcItem.top, true) + kTitleGapPx;
-        start = end + 1;
-    }
+    DrawCodedTitle(item.hDC, g_codedTitle, item.rcItem.left, item.rcItem.top);
 }
 
 // "HH:MM:SS" from hours after the start of the day.
@@ -61,10 +50,7 @@ INT_PTR CALLBACK RiseSetDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
         }
         break;
     case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-            EndDialog(dialog, IDOK);
-            return TRUE;
-        }
+        if (EndedByClose(dialog, wParam)) return TRUE;
         break;
     }
     return FALSE;

@@ -160,13 +160,7 @@ std::string SkyChart::Description(int32_t index) const {
 
 std::string SkyChart::NameAndDesignation(int32_t index) const {
     const std::string description = Description(index);
-    std::vector<std::string> lines;
-    for (size_t start = 0; start < description.size();) {
-        size_t end = description.find('\0', start);
-        if (end == std::string::npos) end = description.size();
-        lines.push_back(description.substr(start, end - start));
-        start = end + 1;
-    }
+    const std::vector<std::string> lines = CodedLines(description);
     // Seven lines with a name, six without; the first is the kind ("Star").
     const size_t count = lines.size() >= 7 ? 2 : 1;
     std::string text;

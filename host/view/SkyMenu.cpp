@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "host/AnsiText.h"
 #include "host/view/ScopedGdi.h"
 #include "host/view/ViewTexts.h"
 
@@ -23,14 +24,6 @@ std::wstring RiseSetItemText(const ViewTexts& texts, const std::string& riseSetT
 }
 
 }  // namespace
-
-std::wstring AnsiToWide(const std::string& ansi) {
-    if (ansi.empty()) return {};
-    const int length = MultiByteToWideChar(CP_ACP, 0, ansi.data(), int(ansi.size()), nullptr, 0);
-    std::wstring wide(size_t(length > 0 ? length : 0), L'\0');
-    if (length > 0) MultiByteToWideChar(CP_ACP, 0, ansi.data(), int(ansi.size()), &wide[0], length);
-    return wide;
-}
 
 HMENU BuildSkyMenu(const std::string& searchCaption, const std::string& riseSetText) {
     const ViewTexts& texts = TheViewTexts();

@@ -24,6 +24,3 @@ HMENU BuildSkyMenu(const std::string& searchCaption, const std::string& riseSetT
 
 // Ctrl+F, Ctrl+R, Ctrl+D, Ctrl+O, Ctrl+S and F1; the caller owns the table.
 HACCEL BuildSkyAccelerators();
-
-// A text of the process's ANSI code page as UTF-16.
-std::wstring AnsiToWide(const std::string& ansi);

@@ -6,12 +6,15 @@
 #include <cwchar>
 #include <stdexcept>
 
+#include "host/AnsiText.h"
+#include "host/DescriptionReading.h"
 #include "host/HostOutput.h"
 #include "host/MainWindow.h"
 #include "host/WineFonts.h"
 #include "plugin/HostVocabulary.h"
 #include "host/view/SkyMenu.h"
 #include "host/view/ViewTexts.h"
+#include "host/view/WindowProcedure.h"
 
 namespace {
 
@@ -65,7 +68,10 @@ SkyWindow::SkyWindow(const SkyWindowSetup& setup, const SkyViewState& view)
     : setup_(setup), view_(view) {
     RegisterWineFonts();
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    RegisterClasses(instance, MainProcedure, ChartProcedure);
+    RegisterClasses(instance,
+                    OwnedWindowProcedure<SkyWindow, &SkyWindow::main_, &SkyWindow::HandleMain>,
+                    OwnedWindowProcedure<SkyWindow, &SkyWindow::chartWindow_,
+                                         &SkyWindow::HandleChart>);
     hoverFonts_ = std::make_unique<ChartFonts>(kHoverFontPx);
 
     // The client area holds the chart at its asked size and the panel.
@@ -214,13 +220,7 @@ void SkyWindow::DrawHoverLabel(HDC dc) {
     DrawnStarCentre star;
     if (!hovered_ || hoverText_.empty() || !chart_->CentreOf(hovered_, star)) return;
     // One or two coded lines (name, designation), in a box beside the pointer.
-    std::vector<std::string> lines;
-    for (size_t start = 0; start < hoverText_.size();) {
-        size_t end = hoverText_.find('\0', start);
-        if (end == std::string::npos) end = hoverText_.size();
-        lines.push_back(hoverText_.substr(start, end - start));
-        start = end + 1;
-    }
+    const std::vector<std::string> lines = CodedLines(hoverText_);
     int32_t textWidth = 0;
     for (const std::string& line : lines)
         textWidth = std::max(textWidth, LayOutLabel(dc, *hoverFonts_, line.c_str(), 0, 0, false));
@@ -240,32 +240,6 @@ void SkyWindow::DrawHoverLabel(HDC dc) {
     for (size_t i = 0; i < lines.size(); ++i)
         LayOutLabel(dc, *hoverFonts_, lines[i].c_str(), left + kHoverPaddingPx,
                     top + kHoverPaddingPx + int32_t(i) * lineHeight, true);
-}
-
-LRESULT CALLBACK SkyWindow::MainProcedure(HWND window, UINT message, WPARAM wParam,
-                                          LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* sky =
-            static_cast<SkyWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        sky->main_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(sky));
-    }
-    auto* sky = reinterpret_cast<SkyWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!sky) return DefWindowProcW(window, message, wParam, lParam);
-    return sky->HandleMain(message, wParam, lParam);
-}
-
-LRESULT CALLBACK SkyWindow::ChartProcedure(HWND window, UINT message, WPARAM wParam,
-                                           LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* sky =
-            static_cast<SkyWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        sky->chartWindow_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(sky));
-    }
-    auto* sky = reinterpret_cast<SkyWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!sky) return DefWindowProcW(window, message, wParam, lParam);
-    return sky->HandleChart(message, wParam, lParam);
 }
 
 LRESULT SkyWindow::HandleMain(UINT message, WPARAM wParam, LPARAM lParam) {

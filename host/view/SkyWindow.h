@@ -42,10 +42,6 @@ public:
 
 private:
     // SkyWindow.cpp
-    static LRESULT CALLBACK MainProcedure(HWND window, UINT message, WPARAM wParam,
-                                          LPARAM lParam);
-    static LRESULT CALLBACK ChartProcedure(HWND window, UINT message, WPARAM wParam,
-                                           LPARAM lParam);
     LRESULT HandleMain(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleChart(UINT message, WPARAM wParam, LPARAM lParam);
     void Layout();

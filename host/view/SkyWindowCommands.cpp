@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "host/AnsiText.h"
 #include "host/ChartCanvas.h"
 #include "host/DescriptionReading.h"
 #include "host/HostOutput.h"
@@ -28,26 +29,6 @@ constexpr double kMenuZoom = 1.5;
 constexpr double kDetailShareOfField = 0.25;
 constexpr int32_t kDetailSizePx = 480;
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
-
-std::wstring Utf8ToWide(const std::string& utf8) {
-    if (utf8.empty()) return {};
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
-    std::wstring wide(size_t(length > 0 ? length : 0), L'\0');
-    if (length > 0)
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), &wide[0], length);
-    return wide;
-}
-
-std::string WideToAnsi(const std::wstring& wide) {
-    if (wide.empty()) return {};
-    const int length = WideCharToMultiByte(CP_ACP, 0, wide.data(), int(wide.size()), nullptr, 0,
-                                           nullptr, nullptr);
-    std::string ansi(size_t(length > 0 ? length : 0), '\0');
-    if (length > 0)
-        WideCharToMultiByte(CP_ACP, 0, wide.data(), int(wide.size()), &ansi[0], length, nullptr,
-                            nullptr);
-    return ansi;
-}
 
 }  // namespace
 

@@ -53,7 +53,8 @@ const ChartOptionHelp kChartOptionHelp[] = {
                                  " host, if there)"},
     {"--font-file", "PATH", "a font file for the labels, e.g. a Symbol font (repeatable)"},
     {"--out", "PATH", "PNG file of chart and detail (default chart.png)"},
-    {"--list-stars", "", "one line per star drawn: star: INDEX HR X Y SIZE DIAMETER RRGGBB"
+    {"--list-stars", "", "every run (run: FIRST LAST), and one line per star drawn: star:"
+                        " INDEX HR X Y SIZE DIAMETER RRGGBB"
                         " LEFT TOP RIGHT BOTTOM, star-label: INDEX X Y WIDTH TEXT"},
     {"--object-rect", "INDEX", "print GetObjectRect of star INDEX (repeatable)"},
 };

@@ -112,8 +112,13 @@ std::string ColourText(uint32_t colour) {
     return text;
 }
 
+bool ItemisedChartOutput(const CommandContext& context) {
+    return context.program == HostProgram::Check || context.options.chart.listStars;
+}
+
 ChartSession::ChartSession(CommandContext& context)
-    : chart_(context.options.chart), program_(context.program) {
+    : chart_(context.options.chart), program_(context.program),
+      itemised_(ItemisedChartOutput(context)) {
     PluginLibrary& plugin = context.Plugin();
     auto initCatalog = plugin.Export<InitCatalogFn>("InitCatalog");
     getCatalogObject_ = plugin.Export<GetCatalogObjectFn>("GetCatalogObject");
@@ -258,10 +263,13 @@ void ChartSession::PrintResults() {
     PrintField("caption", overlay_.caption);
     PrintField("boundaries", boundariesDrawn_.empty() ? "none" : boundariesDrawn_);
     PrintField("stars-shown", std::to_string(StarsInRuns()));
-    PrintField("symbols-drawn", std::to_string(host.drawn.size()));
-    PrintField("missing-glyphs", std::to_string(host.missingGlyphs));
+    if (itemised_) {
+        PrintField("symbols-drawn", std::to_string(host.drawn.size()));
+        PrintField("missing-glyphs", std::to_string(host.missingGlyphs));
+    }
     PrintField("runs", std::to_string(runs_.size()));
-    for (const IndexRun& run : runs_) PrintField("run", Joined({run.first, run.last}));
+    if (itemised_)
+        for (const IndexRun& run : runs_) PrintField("run", Joined({run.first, run.last}));
 
     if (chart_.listStars) {
         // The plug-in draws the stars of the runs in order, one symbol each,

@@ -16,6 +16,11 @@
 // Height of the caption, legend and grid labels.
 constexpr int32_t kDecorationFontPx = 11;
 
+// Whether the chart and detail commands print every run and the drawing's
+// diagnostics (symbols drawn, missing glyphs, the chart's MJD): the test
+// driver always, the user's host with --list-stars; a person gets a summary.
+bool ItemisedChartOutput(const CommandContext& context);
+
 struct IndexRun {
     int32_t first;
     int32_t last;
@@ -58,7 +63,8 @@ public:
     // The runs of visible stars that the last pass reported.
     const std::vector<IndexRun>& Runs() const { return runs_; }
 
-    // The summary lines: stars shown, runs; with --list-stars one line per
+    // The summary lines: stars shown, runs (each run itemised as
+    // ItemisedChartOutput says); with --list-stars one line per
     // star; with --object-rect the asked rectangles.
     void PrintResults();
 
@@ -69,6 +75,7 @@ private:
 
     const ChartOptions& chart_;
     const HostProgram program_;
+    const bool itemised_;  // ItemisedChartOutput
     GetCatalogObjectFn getCatalogObject_;
     CalculateFn calculate_;
     DetailCalculateFn detailCalculate_;

@@ -34,7 +34,8 @@ std::string Fixed(double value, int decimals) {
     return text;
 }
 
-void PrintChartSetting(const ChartOptions& chart, bool detailView) {
+void PrintChartSetting(const CommandContext& context, bool detailView) {
+    const ChartOptions& chart = context.options.chart;
     const StereographicProjection& projection = TheChartHost().projection;
     const CommonParams& params = TheHostContext().commonParams;
     if (!detailView && !chart.regionName.empty()) PrintField("region", chart.regionName);
@@ -44,7 +45,8 @@ void PrintChartSetting(const ChartOptions& chart, bool detailView) {
     PrintField("size", std::to_string(projection.widthPx) + "x" +
                            std::to_string(projection.heightPx));
     PrintField("date", ChartIsoDate(chart));
-    PrintField("chart-mjd", Fixed(params.chartMjd, 1));
+    if (ItemisedChartOutput(context))
+        PrintField("chart-mjd", Fixed(params.chartMjd, 1));
     PrintField("label-fonts", NormalFaceName() + " / " + SymbolFaceName());
 }
 
@@ -74,7 +76,7 @@ int RunChartCommand(CommandContext& context) {
     const ChartOptions& chart = context.options.chart;
     CheckField(TheChartHost().projection, "the chart");
     ChartSession session(context);
-    PrintChartSetting(chart, false);
+    PrintChartSetting(context, false);
     session.Calculate();
     session.DrawUnderlay();
     session.DrawAll();
@@ -104,7 +106,7 @@ int RunDetailCommand(CommandContext& context) {
     CheckField(projection, "the detail window");
 
     ChartSession session(context);
-    PrintChartSetting(chart, true);
+    PrintChartSetting(context, true);
     PrintField("detail-window", context.arguments[0] + " " + context.arguments[1] + " " +
                                     context.arguments[2] + " " + context.arguments[3]);
     session.DetailCalculate(raFrom, raTo, decFrom, decTo);

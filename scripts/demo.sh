@@ -160,7 +160,8 @@ printf '  Russian: %s\n' "$(field name)"
 
 echo
 echo "Chart:"
-run_host en_US.UTF-8 chart --star-colours "$colours" "${host_options[@]}" \
+# --list-stars: every run and the chart's MJD, which the summary below reads.
+run_host en_US.UTF-8 chart --star-colours "$colours" "${host_options[@]}" --list-stars \
     --out "$(windows_path "$out")"
 [ -s "$out" ] || fail "the host did not write $out"
 [ -z "$(field region)" ] || printf '  region:      %s\n' "$(field region)"

@@ -182,6 +182,29 @@ class MissingDataTest(UserHostTestCase):
         self.assertIn(b"did not load", run.stderr)
 
 
+class ChartSummaryTest(UserHostTestCase):
+
+    def test_a_person_gets_a_summary_and_list_stars_every_run(self):
+        plain = self.run_ok("chart", "--region", "ursa-major", "--date", "2026-12-22",
+                            "--out", "plain.png")
+        self.assertTrue(plain.field("png").endswith(b"plain.png"), plain.describe())
+        for label in ("run", "symbols-drawn", "missing-glyphs", "chart-mjd", "star"):
+            self.assertEqual(plain.fields(label), [], label)
+        self.assertLess(len(plain.lines()), 20, plain.describe())
+
+        listed = self.run_ok("chart", "--region", "ursa-major", "--date", "2026-12-22",
+                             "--list-stars", "--out", "listed.png")
+        runs = [tuple(map(int, value.split())) for value in listed.fields("run")]
+        self.assertEqual(len(runs), int(plain.field("runs")))
+        self.assertEqual(sum(last - first + 1 for first, last in runs),
+                         int(plain.field("stars-shown")))
+        self.assertEqual(int(listed.field("symbols-drawn")), int(plain.field("stars-shown")))
+        self.assertEqual(len(listed.fields("missing-glyphs")), 1)
+        self.assertEqual(len(listed.fields("chart-mjd")), 1)
+        self.assertEqual(self.host.path("plain.png").read_bytes(),
+                         self.host.path("listed.png").read_bytes())
+
+
 class StarListTest(UserHostTestCase):
 
     def test_labels_are_readable_text(self):

@@ -1,8 +1,12 @@
 // riseset: the plug-in's one extra information command, rising and setting,
 // which opens the host's own dialog.
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
+#include <vector>
 
 #include "host/CatalogueSession.h"
+#include "host/DescriptionReading.h"
 #include "host/HostCommands.h"
 #include "host/HostOutput.h"
 #include "host/RiseSetDialog.h"
@@ -12,6 +16,30 @@
 
 namespace {
 
+// Larger than any description the plug-in writes.
+constexpr int32_t kDescriptionBytes = 1024;
+
+// "Betelgeuse (HR 2061)", or "HR 2000" for a star without a proper name:
+// the name is the description's second line when it has seven.
+std::string StarTitle(CommandContext& context, int32_t index) {
+    auto getObjectStrings = context.Plugin().Export<GetObjectStringsFn>("GetObjectStrings");
+    auto getCatalogObject = context.Plugin().Export<GetCatalogObjectFn>("GetCatalogObject");
+    CatalogObject object = {};
+    object.fullDetail = 0;
+    const int32_t hr = getCatalogObject(index, &object, sizeof object) > 0 ? object.hrNumber : 0;
+    const std::string designation = "HR " + std::to_string(hr);
+    std::vector<char> buffer(kDescriptionBytes + 1, '\0');
+    if (getObjectStrings(index, buffer.data(), kDescriptionBytes) <= 0) return designation;
+    // The lines end in code 0; the text ends where no line follows.
+    size_t length = 0;
+    while (length < size_t(kDescriptionBytes) && buffer[length] != '\0')
+        length += std::strlen(buffer.data() + length) + 1;
+    const std::vector<std::string> lines =
+        ReadableDescriptionLines(std::string(buffer.data(), std::min(length, buffer.size())));
+    if (lines.size() >= 7) return lines[1] + " (" + designation + ")";
+    return designation;
+}
+
 int RunRiseSetCommand(CommandContext& context, const StarChoice& star) {
     auto advancedInfo = context.Plugin().Export<AdvancedInfoFn>("AdvancedInfo");
 
@@ -20,11 +48,12 @@ int RunRiseSetCommand(CommandContext& context, const StarChoice& star) {
     setup.observer.longitudeEastDegrees = context.options.longitudeEastDegrees;
     setup.utcOffsetHours = context.options.utcOffsetHours;
     setup.exactValues = context.program == HostProgram::Check;
-    SetUpRiseSetDialog(setup);
 
     InitCatalogForCommand(context);
     CalculateForCommand(context);
     const int32_t index = FindStarIndex(context, star);
+    if (!setup.exactValues) setup.starTitle = StarTitle(context, index);
+    SetUpRiseSetDialog(setup);
     advancedInfo(index, 0);
     if (context.program == HostProgram::Check) {
         PrintField("dialog-openings", std::to_string(RiseSetDialogOpenings()));

@@ -53,16 +53,43 @@ std::string ClockTime(double hours) {
     return text;
 }
 
-// A number for a person: four decimals.
-std::string Rounded(double value) {
+void PrintTime(const char* label, double hours) {
+    PrintField(label, ClockTime(hours));
+    PrintField((std::string(label) + "-hours").c_str(), Number(hours));
+}
+
+// "51.48° N" from degrees north (or east) and the two hemisphere letters.
+std::string Hemisphere(double degrees, char positive, char negative) {
     char text[40];
-    std::snprintf(text, sizeof text, "%.4f", value);
+    std::snprintf(text, sizeof text, "%.2f\u00b0 %c", std::fabs(degrees),
+                  degrees < 0 ? negative : positive);
     return text;
 }
 
-void PrintTime(const char* label, double hours, bool exactValues) {
-    PrintField(label, ClockTime(hours));
-    if (exactValues) PrintField((std::string(label) + "-hours").c_str(), Number(hours));
+// One line for a person: "Betelgeuse (HR 2061) at 51.48° N 0.00° E,
+// 2026-12-22, times UT: rise 17:10, transit 23:50, set 06:35".
+void PrintForPerson(const RiseSetDialogSetup& setup, const char* date,
+                    const astro::RiseSetTimes& times) {
+    char zone[32] = "UT";
+    if (setup.utcOffsetHours != 0.0)
+        std::snprintf(zone, sizeof zone, "UT%+g", setup.utcOffsetHours);
+    // The sky window names the star in its dialog and sets no title.
+    std::string line = (setup.starTitle.empty() ? std::string("the star") : setup.starTitle) +
+                       " at " +
+                       Hemisphere(setup.observer.latitudeDegrees, 'N', 'S') + " " +
+                       Hemisphere(setup.observer.longitudeEastDegrees, 'E', 'W') + ", " + date +
+                       ", times " + zone + ": ";
+    const std::string transit = "transit " + ClockTime(times.transitHours);
+    switch (times.kind) {
+    case astro::RiseSetKind::RisesAndSets:
+        line += "rise " + ClockTime(times.riseHours) + ", " + transit + ", set " +
+                ClockTime(times.setHours);
+        break;
+    case astro::RiseSetKind::AlwaysAbove: line += transit + ", always above the horizon"; break;
+    case astro::RiseSetKind::NeverRises: line += transit + ", never rises"; break;
+    }
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stdout);
 }
 
 }  // namespace
@@ -86,10 +113,9 @@ BSC_HOST_API void BSC_STDCALL ShowRiseSettDialog(double altitudeDegrees, double 
         return;
     }
     const bool exact = dialog.setup.exactValues;
-    const auto number = exact ? Number : Rounded;
-    if (exact) PrintField("rise-set-dialog", "opened");
-    PrintField("altitude", number(altitudeDegrees));
     if (exact) {
+        PrintField("rise-set-dialog", "opened");
+        PrintField("altitude", Number(altitudeDegrees));
         PrintField("altitude-bits", DoubleBits(altitudeDegrees));
         PrintField("rise-set-value", Number(riseSetValue));
     }
@@ -100,8 +126,6 @@ BSC_HOST_API void BSC_STDCALL ShowRiseSettDialog(double altitudeDegrees, double 
     // The first 8 bytes of the callback's arguments mean nothing to it.
     double raDegrees = 0.0, decDegrees = 0.0;
     callback(0.0, &raDegrees, &decDegrees);
-    PrintField("ra", number(raDegrees));
-    PrintField("dec", number(decDegrees));
 
     // The chart's calendar day in the observer's zone.
     const RiseSetDialogSetup& setup = dialog.setup;
@@ -110,27 +134,32 @@ BSC_HOST_API void BSC_STDCALL ShowRiseSettDialog(double altitudeDegrees, double 
     char date[16];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", int(day.year), int(day.month),
                   int(day.day));
-    PrintField("date", date);
-    PrintField("latitude", number(setup.observer.latitudeDegrees));
-    PrintField("longitude", number(setup.observer.longitudeEastDegrees));
-    PrintField("utc-offset", number(setup.utcOffsetHours));
-
     const astro::RiseSetTimes times =
         astro::ComputeRiseSetTimes(dateMjd - setup.utcOffsetHours / 24.0, setup.observer,
                                    {raDegrees, decDegrees}, altitudeDegrees);
-    PrintTime("transit", times.transitHours, exact);
-    switch (times.kind) {
-    case astro::RiseSetKind::RisesAndSets:
-        PrintField("rise-set", "rises and sets");
-        PrintTime("rise", times.riseHours, exact);
-        PrintTime("set", times.setHours, exact);
-        break;
-    case astro::RiseSetKind::AlwaysAbove:
-        PrintField("rise-set", "always above");
-        break;
-    case astro::RiseSetKind::NeverRises:
-        PrintField("rise-set", "never rises");
-        break;
+    if (!exact) {
+        PrintForPerson(setup, date, times);
+    } else {
+        PrintField("ra", Number(raDegrees));
+        PrintField("dec", Number(decDegrees));
+        PrintField("date", date);
+        PrintField("latitude", Number(setup.observer.latitudeDegrees));
+        PrintField("longitude", Number(setup.observer.longitudeEastDegrees));
+        PrintField("utc-offset", Number(setup.utcOffsetHours));
+        PrintTime("transit", times.transitHours);
+        switch (times.kind) {
+        case astro::RiseSetKind::RisesAndSets:
+            PrintField("rise-set", "rises and sets");
+            PrintTime("rise", times.riseHours);
+            PrintTime("set", times.setHours);
+            break;
+        case astro::RiseSetKind::AlwaysAbove:
+            PrintField("rise-set", "always above");
+            break;
+        case astro::RiseSetKind::NeverRises:
+            PrintField("rise-set", "never rises");
+            break;
+        }
     }
     std::fflush(stdout);
     if (dialog.presenter) dialog.presenter({raDegrees, decDegrees, date, setup, times});

@@ -15,6 +15,8 @@ struct RiseSetDialogSetup {
     // The exact values a test compares (the altitude's bits, the times in
     // hours to full precision); false for a person: times, date, observer.
     bool exactValues = true;
+    // The star as a person's line names it ("Betelgeuse (HR 2061)").
+    std::string starTitle;
 };
 
 // Where and in which zone the next dialogs work; set by the command before

@@ -77,11 +77,29 @@ class StarChoiceTest(UserHostTestCase):
         by_name = self.run_ok("riseset", "Betelgeuse", "--date", "2026-12-22")
         by_hr = self.run_ok("--date", "2026-12-22", "riseset", "--hr", str(BETELGEUSE_HR))
         self.assertEqual(by_name.stdout, by_hr.stdout)
-        self.assertEqual(by_name.field("rise-set"), b"rises and sets")
-        # The test driver's count and exact values are not a person's.
-        for label in ("dialog-openings", "rise-set-dialog", "altitude-bits", "rise-hours"):
-            self.assertEqual(by_name.fields(label), [], label)
-        self.assertEqual(by_name.field("date"), b"2026-12-22")
+        # One line for a person, the star named, the zone said; the times are
+        # the test driver's (wine.test_riseset) rounded to the minute.
+        self.assertEqual(by_name.lines(), [
+            "Betelgeuse (HR 2061) at 51.48° N 0.00° E, 2026-12-22, times UT: "
+            "rise 17:10, transit 23:50, set 06:35".encode()])
+
+    def test_riseset_says_the_zone_and_the_hemispheres(self):
+        # (options, star, the line's start, its end)
+        cases = [
+            (("--latitude", "-33.9", "--longitude", "-70.6", "--utc-offset", "-3"), "2000",
+             "HR 2000 at 33.90° S 70.60° W, 2026-12-22, times UT-3: ", None),
+            ((), "Polaris", "Polaris (HR 424) at 51.48° N 0.00° E, 2026-12-22, times UT: ",
+             ", always above the horizon"),
+            ((), "Canopus", "Canopus (HR 2326) at 51.48° N", ", never rises"),
+        ]
+        for options, star, start, end in cases:
+            with self.subTest(star=star):
+                run = self.run_ok("riseset", "--date", "2026-12-22", *options, *(
+                    ("--hr", star) if star.isdigit() else (star,)))
+                [line] = [line.decode("utf-8") for line in run.lines()]
+                self.assertTrue(line.startswith(start), line)
+                if end:
+                    self.assertTrue(line.endswith(end), line)
 
     def test_a_star_not_in_the_catalogue_is_an_error(self):
         # (arguments, what the message must name)

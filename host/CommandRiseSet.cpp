@@ -1,7 +1,5 @@
 // riseset: the plug-in's one extra information command, rising and setting,
 // which opens the host's own dialog.
-#include <algorithm>
-#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -28,14 +26,10 @@ std::string StarTitle(CommandContext& context, int32_t index) {
     object.fullDetail = 0;
     const int32_t hr = getCatalogObject(index, &object, sizeof object) > 0 ? object.hrNumber : 0;
     const std::string designation = "HR " + std::to_string(hr);
-    std::vector<char> buffer(kDescriptionBytes + 1, '\0');
+    std::vector<char> buffer(kDescriptionBytes, '\0');
     if (getObjectStrings(index, buffer.data(), kDescriptionBytes) <= 0) return designation;
-    // The lines end in code 0; the text ends where no line follows.
-    size_t length = 0;
-    while (length < size_t(kDescriptionBytes) && buffer[length] != '\0')
-        length += std::strlen(buffer.data() + length) + 1;
     const std::vector<std::string> lines =
-        ReadableDescriptionLines(std::string(buffer.data(), std::min(length, buffer.size())));
+        ReadableDescriptionLines(DescriptionInBuffer(buffer.data(), kDescriptionBytes));
     if (lines.size() >= 7) return lines[1] + " (" + designation + ")";
     return designation;
 }

@@ -1,5 +1,7 @@
 #include "host/DescriptionReading.h"
 
+#include <cstring>
+
 #include "host/AnsiText.h"
 #include "plugin/HostVocabulary.h"
 
@@ -65,4 +67,13 @@ std::vector<std::string> ReadableDescriptionLines(const std::string& text) {
     std::vector<std::string> lines = CodedLines(text);
     for (std::string& line : lines) line = ReadableLine(line);
     return lines;
+}
+
+std::string DescriptionInBuffer(const char* buffer, size_t sizeBytes) {
+    size_t length = 0;
+    while (length < sizeBytes && buffer[length] != kCodeEndLine) {
+        const void* end = std::memchr(buffer + length, kCodeEndLine, sizeBytes - length);
+        length = end ? size_t(static_cast<const char*>(end) - buffer) + 1 : sizeBytes;
+    }
+    return std::string(buffer, length);
 }

@@ -16,3 +16,8 @@ std::vector<std::string> CodedLines(const std::string& text);
 // One line of such text (a chart label, say) made readable the same way;
 // the proper-name codes 5 and 6 are dropped too.
 std::string ReadableLine(const std::string& line);
+
+// The coded text in a buffer of `sizeBytes` that GetObjectStrings filled
+// after it was zeroed: its lines up to the first empty one, each with its
+// end-of-line code (the last one may lack it where the buffer ends).
+std::string DescriptionInBuffer(const char* buffer, size_t sizeBytes);

@@ -148,14 +148,7 @@ bool SkyChart::CentreOf(int32_t index, DrawnStarCentre& centre) const {
 std::string SkyChart::Description(int32_t index) const {
     char buffer[kDescriptionBytes + 1] = {};
     if (getObjectStrings_(index, buffer, kDescriptionBytes) <= 0) return {};
-    // The lines end in code 0; the text ends where no line follows.
-    size_t length = 0;
-    while (length < size_t(kDescriptionBytes)) {
-        const size_t lineLength = std::strlen(buffer + length);
-        if (lineLength == 0) break;
-        length += lineLength + 1;
-    }
-    return std::string(buffer, std::min(length, size_t(kDescriptionBytes)));
+    return DescriptionInBuffer(buffer, kDescriptionBytes);
 }
 
 std::string SkyChart::NameAndDesignation(int32_t index) const {

@@ -10,7 +10,7 @@
 
 #include "astro/JulianDate.h"
 #include "host/ChartProjection.h"
-#include "host/HostOptions.h"
+#include "host/UsageError.h"
 
 namespace {
 
@@ -117,7 +117,10 @@ void RegionValue(const std::string& option, const std::string& text, ChartOption
             return;
         }
     }
-    throw UsageError("unknown region " + text);
+    std::string names;
+    for (const Region& region : kRegions) names += std::string(names.empty() ? "" : ", ") + region.name;
+    throw UsageError("unknown region " + text + "; the regions are " + names +
+                     ", or give --centre RA DEC");
 }
 
 }  // namespace

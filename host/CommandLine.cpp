@@ -2,6 +2,7 @@
 // or after the command's name, help on stdout per command.
 #include <CLI/CLI.hpp>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -138,16 +139,22 @@ bool HostCommandLine::Parse(int argc, char** argv, int& exitCode) {
         exitCode = 0;
         return false;
     } catch (const CLI::ParseError& error) {
+        FindChosenCommand();
         throw UsageError(error.what());
     }
-    for (const std::unique_ptr<Command>& command : commands_)
-        if (command->app->parsed()) chosen_ = command.get();
+    FindChosenCommand();
     const std::vector<std::string> extras = app_->remaining();
     if (!chosen_)
         throw UsageError(extras.empty() ? std::string("no command given")
                                         : "unknown command " + extras.front());
-    if (!extras.empty())
-        throw UsageError("unexpected " + extras.front() + " after " + chosen_->app->get_name());
+    if (!extras.empty()) {
+        const std::string& word = extras.front();
+        const bool looksLikeOption =
+            word.size() > 1 && word[0] == '-' && !std::isdigit(static_cast<unsigned char>(word[1]));
+        throw UsageError(looksLikeOption
+                             ? chosen_->app->get_name() + " has no option " + word
+                             : "unexpected " + word + " after " + chosen_->app->get_name());
+    }
     if (chosen_->app->get_name() == "help") {
         exitCode = chosen_->run(*std::make_unique<CommandContext>(options_, program_,
                                                                  std::vector<std::string>()));
@@ -169,7 +176,18 @@ bool HostCommandLine::Parse(int argc, char** argv, int& exitCode) {
     return true;
 }
 
+void HostCommandLine::FindChosenCommand() {
+    for (const std::unique_ptr<Command>& command : commands_)
+        if (command->app->parsed()) chosen_ = command.get();
+}
+
 const std::string& HostCommandLine::CommandName() const { return chosen_->app->get_name(); }
+
+std::string HostCommandLine::UsageHint() const {
+    if (!chosen_ || chosen_->app->get_name() == "help")
+        return "Run 'Tavorlin --help' for the commands and options.";
+    return "Run 'Tavorlin " + chosen_->app->get_name() + " --help' for its options.";
+}
 
 CommandKind HostCommandLine::Kind() const { return chosen_->kind; }
 

@@ -77,6 +77,9 @@ public:
     HostProgram Program() const { return program_; }
     const HostOptions& Options() const { return options_; }
     const std::string& CommandName() const;
+    // The line after a usage error: where to read the help of the command
+    // given, or of the program.
+    std::string UsageHint() const;
     CommandKind Kind() const;
     // Runs the chosen command.
     int Run();
@@ -86,6 +89,7 @@ private:
     struct Command;
 
     void Apply(const Registration& registration);
+    void FindChosenCommand();
 
     HostProgram program_;
     HostOptions options_;

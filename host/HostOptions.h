@@ -4,11 +4,11 @@
 // takes their values in one function; host/CommandLine.cpp hands both to the
 // parser.
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "host/ChartOptions.h"
+#include "host/UsageError.h"
 
 struct HostOptions {
     std::string versionText = "5.10";
@@ -24,12 +24,6 @@ struct HostOptions {
     double latitudeDegrees = 51.4769;      // rising/setting observer: Greenwich by default
     double longitudeEastDegrees = 0.0;
     double utcOffsetHours = 0.0;           // rising/setting times in this zone
-};
-
-// A command line the host cannot act on; main reports it with exit code 2.
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 // One option: its name, the words of its value ("" for a switch, "RA DEC"

@@ -49,8 +49,7 @@ int RunHostProgram(int argc, char** argv, HostCommandLine& commandLine,
     try {
         exitCode = Run(argc, argv, commandLine, prepare);
     } catch (const UsageError& error) {
-        std::fprintf(stderr, "Tavorlin: %s\nRun 'Tavorlin --help' for the commands and options.\n",
-                     error.what());
+        std::fprintf(stderr, "Tavorlin: %s\n%s\n", error.what(), commandLine.UsageHint().c_str());
         exitCode = kExitUsage;
     } catch (const PluginError& error) {
         std::fprintf(stderr, "Tavorlin: %s\n", error.what());

@@ -28,7 +28,7 @@ Options:
   --region NAME        orion (default), ursa-major, cassiopeia, scorpius, crux,
                        pleiades
   --centre RA DEC      chart centre in degrees, instead of a region
-  --field DEGREES      field of view across the chart's width
+  --field DEGREES      field of view across the chart's width, at most 120
   --size WxH           picture size in pixels (default 800x600)
   --date YYYY-MM-DD    chart date, for proper motion (default today)
   --limit-magnitude M  faintest star drawn (default 6.00)

@@ -260,7 +260,13 @@ TEST(DataChecker, CommandLineFaults) {
         EXPECT_EQ(err.str().rfind("bsccheck: ", 0), 0u) << err.str();
         EXPECT_NE(err.str().find("bsccheck --help"), std::string::npos) << err.str();
     }
-    std::ostringstream out, err;
+    // A word the tool does not know is named even when a file is missing too.
+    for (const std::vector<std::string>& wrong :
+         {std::vector<std::string>{"--bogus"}, {"a", "--bogus"}, {"a", "b", "--bogus"}}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(RunDataChecker(wrong, out, err), 2);
+        EXPECT_NE(err.str().find("--bogus"), std::string::npos) << err.str();
+    }
     std::ostringstream out2, err2;
     EXPECT_EQ(RunDataChecker({"/nonexistent/STARSA.DAT", "/nonexistent/STARSB.DAT"}, out2, err2),
               2);

@@ -151,6 +151,22 @@ class CommandLineTest(UserHostTestCase):
                 self.assertIn(named, run.stderr)
                 self.assertEqual(run.stdout, b"")
 
+    def test_a_usage_error_says_what_to_do(self):
+        cases = [
+            (("describe", "--bogus", "3"),
+             [b"describe has no option --bogus", b"Run 'Tavorlin describe --help'"]),
+            (("chart", "--region", "mars"),
+             [b"unknown region mars", b"orion, ursa-major", b"--centre RA DEC",
+              b"Run 'Tavorlin chart --help'"]),
+            (("describe", "10", "extra"), [b"unexpected extra after describe"]),
+            (("nosuch",), [b"Run 'Tavorlin --help'"]),
+        ]
+        for args, fragments in cases:
+            with self.subTest(args=args):
+                run = self.run_fails(2, *args)
+                for fragment in fragments:
+                    self.assertIn(fragment, run.stderr)
+
 
 class SettingsTest(UserHostTestCase):
 

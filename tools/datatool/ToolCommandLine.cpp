@@ -15,6 +15,13 @@ bool ParseToolArguments(CLI::App& app, const std::vector<std::string>& arguments
         out << app.help();
         status = 0;
         return false;
+    } catch (const CLI::RequiredError& error) {
+        // A word the tool does not know explains a missing one better
+        // ("--bogus" rather than "STARSA.DAT is required").
+        const std::vector<std::string> extras = app.remaining();
+        status = ReportUsageError(
+            app, extras.empty() ? error.what() : "unknown option or word " + extras.front(), err);
+        return false;
     } catch (const CLI::ParseError& error) {
         status = ReportUsageError(app, error.what(), err);
         return false;

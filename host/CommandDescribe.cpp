@@ -45,5 +45,6 @@ void AddDescribeCommand(HostCommandLine& commandLine) {
         "describe", "describe a star: designations, position, magnitude, spectrum, colour",
         [star](CommandContext& context) { return RunDescribeCommand(context, *star); });
     AddStarChoice(command, *star);
-    commandLine.AddGroup(command, SkyOptionGroup());
+    // The description is the catalogue's J2000 record: the chart's date and
+    // names change nothing in it.
 }

@@ -80,6 +80,7 @@ CLI::App& HostCommandLine::AddCommand(const char* name, const char* summary, Com
     command->kind = kind;
     CLI::App& app = *command->app;
     app.group("Commands");
+    app.set_help_flag("-h,--help", "this text");
     // Options of the program itself may follow the command's name.
     app.fallthrough();
     app.footer(std::string("Host options (--ini, --star-names, ...) go with every command: see ") +

@@ -63,9 +63,14 @@ int RunRiseSetCommand(CommandContext& context, const StarChoice& star) {
 void AddRiseSetCommand(HostCommandLine& commandLine) {
     auto star = std::make_shared<StarChoice>();
     CLI::App& command = commandLine.AddCommand(
-        "riseset", "rising, transit and setting of a star on the chart's date (AdvancedInfo)",
+        "riseset", "rising, transit and setting of a star on one day, for an observer (AdvancedInfo)",
         [star](CommandContext& context) { return RunRiseSetCommand(context, *star); });
     AddStarChoice(command, *star);
-    commandLine.AddGroup(command, SkyOptionGroup());
+    // The driver's tests also hand the plug-in a hidden catalogue; a person
+    // chooses the day only.
+    if (commandLine.Program() == HostProgram::Check)
+        commandLine.AddGroup(command, SkyOptionGroup());
+    else
+        commandLine.AddGroup(command, DateOptionGroup("the day of rising and setting (default today)"));
     commandLine.AddGroup(command, ObserverOptions());
 }

@@ -103,3 +103,11 @@ OptionGroup SkyOptionGroup() {
     sky.apply = chart.apply;
     return sky;
 }
+
+OptionGroup DateOptionGroup(const char* summary) {
+    OptionGroup date;
+    date.title = "Options";
+    date.specs.push_back({"--date", "YYYY-MM-DD", summary});
+    date.apply = ChartOptionGroup().apply;
+    return date;
+}

@@ -58,6 +58,8 @@ OptionGroup ObserverOptions();
 // proper names.
 OptionGroup ChartOptionGroup();
 OptionGroup SkyOptionGroup();
+// --date alone, with the summary of the command that takes it.
+OptionGroup DateOptionGroup(const char* summary);
 
 // A number in [low, high]; throws UsageError naming `option` otherwise.
 double NumberOption(const std::string& option, const std::string& text, double low,

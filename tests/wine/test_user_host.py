@@ -54,6 +54,21 @@ class HelpTest(UserHostTestCase):
                 self.assertIn(b"Usage: Tavorlin " + command.encode(), run.stdout)
                 self.assertEqual(run.stderr, b"")
 
+    def test_a_command_offers_only_what_changes_its_answer(self):
+        # (command, options it must not offer, options it must)
+        cases = [("describe", (b"--names", b"--catalogue-hidden", b"--date"), ()),
+                 ("riseset", (b"--names", b"--catalogue-hidden"), (b"--date", b"--latitude"))]
+        for command, absent, present in cases:
+            with self.subTest(command=command):
+                text = self.run_ok(command, "--help").stdout
+                for option in absent:
+                    self.assertNotIn(option, text)
+                for option in present:
+                    self.assertIn(option, text)
+                self.assertNotIn(b"COMMAND --help", text)
+                run = self.run_fails(2, command, "10", "--catalogue-hidden")
+                self.assertIn(b"--catalogue-hidden", run.stderr)
+
 
 class StarChoiceTest(UserHostTestCase):
 

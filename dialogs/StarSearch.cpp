@@ -64,7 +64,8 @@ SearchOutcome SearchByDesignation(Plugin& plugin, const StarTable& table,
         std::memcpy(&detailOffset, record + offsetof(StarsARecord, detailOffset),
                     sizeof detailOffset);
         // A second record out of the view's reach cannot match.
-        const uint8_t* designation = FieldAt(bFile, detailOffset, 0, kDesignationBytes);
+        const uint8_t* designation =
+            FieldAt(bFile, detailOffset, StarsBLayout::Head(), kDesignationBytes);
         if (!designation || !DesignationMatches(request, designation)) continue;
 
         const StarsARecord star = DecodeStarsARecord(record);

@@ -37,8 +37,10 @@ void RequireDataFiles(const CommandContext& context) {
         char folder[MAX_PATH] = {};
         GetCurrentDirectoryA(sizeof folder, folder);
         throw std::runtime_error(std::string("no ") + name + " in " + folder +
-                                 ": the plug-in reads STARSA.DAT and STARSB.DAT from the current"
-                                 " folder (run the host where they are; bscdata makes them)");
+                                 ": the plug-in reads " + kStarsAFileName + " and " +
+                                 kStarsBFileName +
+                                 " from the current folder (run the host where they are;"
+                                 " bscdata makes them)");
     }
 }
 

@@ -33,6 +33,7 @@
 #include "host/HostOutput.h"
 #include "host/RiseSetDialog.h"
 #include "plugin/WindowsHandle.h"
+#include "resources/DialogIds.h"
 
 namespace {
 
@@ -330,7 +331,6 @@ void CALLBACK PressButton(HWND, UINT, UINT_PTR timer, DWORD) {
     PostMessageA(dialog, WM_COMMAND, g_buttonToPress, 0);
 }
 constexpr UINT kPressAfterMilliseconds = 100;
-constexpr WPARAM kFindButton = 108;
 
 void DriveDialogs(const PluginCalls& calls, const PluginLibrary& plugin) {
     {
@@ -341,7 +341,7 @@ void DriveDialogs(const PluginCalls& calls, const PluginLibrary& plugin) {
     {
         // Bayer alpha, any index, the first constellation of the list.
         Case c("SearchObjDialog find");
-        g_buttonToPress = kFindButton;
+        g_buttonToPress = IDC_FIND_BUTTON;
         SetTimer(nullptr, 0, kPressAfterMilliseconds, PressButton);
         uint8_t result[sizeof(SearchResult)] = {};
         const bool found = calls.searchObjDialog(0, result, sizeof result);

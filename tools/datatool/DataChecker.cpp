@@ -19,7 +19,9 @@ bool IsPrintable(uint8_t c) { return c >= 0x20 && c <= 0x7E; }
 
 // Labels may carry the formatting codes 1 to 4 (normal text, Symbol font,
 // superscript begin and end) besides printable characters.
-bool IsLabelCharacter(uint8_t c) { return IsPrintable(c) || (c >= 1 && c <= 4); }
+bool IsLabelCharacter(uint8_t c) {
+    return IsPrintable(c) || (c >= kCodeNormal && c <= kCodeSuperscriptEnd);
+}
 
 std::string Shown(uint8_t c) {
     if (IsPrintable(c)) return std::string("'") + char(c) + "'";
@@ -37,11 +39,13 @@ public:
         report_.recordCount = int(starsA_.size() / kStarsARecordSize);
         if (starsA_.size() % kStarsARecordSize != 0) {
             Add(BreachKind::CutStarsARecord, 0,
-                "STARSA.DAT: " + std::to_string(starsA_.size()) +
-                    " bytes is not a whole number of 34-byte records; the last " +
+                std::string(kStarsAFileName) + ": " + std::to_string(starsA_.size()) +
+                    " bytes is not a whole number of " + std::to_string(kStarsARecordSize) +
+                    "-byte records; the last " +
                     std::to_string(starsA_.size() % kStarsARecordSize) + " bytes are cut");
         }
-        if (starsB_.empty()) Add(BreachKind::EmptyStarsB, 0, "STARSB.DAT is empty");
+        if (starsB_.empty())
+            Add(BreachKind::EmptyStarsB, 0, std::string(kStarsBFileName) + " is empty");
         int previousMagnitude = INT32_MIN;
         for (int i = 0; i < report_.recordCount; ++i) {
             const StarsARecord record = DecodeStarsARecord(starsA_.data() + size_t(i) * kStarsARecordSize);
@@ -63,7 +67,7 @@ private:
 
     void CheckStarsA(int number, const StarsARecord& record, int previousMagnitude) {
         currentRecord_ = number;
-        where_ = "STARSA.DAT record " + std::to_string(number) + " (HR " +
+        where_ = std::string(kStarsAFileName) + " record " + std::to_string(number) + " (HR " +
                  std::to_string(record.hrNumber) + ")";
         if (record.hrNumber < 1 || record.hrNumber > kHrNumberMax)
             AddForRecord(BreachKind::HrNumberOutOfRange,
@@ -76,7 +80,8 @@ private:
         size_t labelLength = record.labelLength;
         if (labelLength > size_t(kPlainLabelMax)) {
             AddForRecord(BreachKind::LabelTooLong,
-                         "label length " + std::to_string(labelLength) + " is above 9");
+                         "label length " + std::to_string(labelLength) + " is above " +
+                             std::to_string(kPlainLabelMax));
             labelLength = kPlainLabelMax;
         }
         for (size_t k = 0; k < labelLength; ++k) {
@@ -112,8 +117,8 @@ private:
         const int64_t size = int64_t(starsB_.size());
         if (offset < 0 || offset >= size) {
             AddForRecord(BreachKind::DetailOffsetOutside,
-                         "detailOffset " + std::to_string(offset) + " is outside STARSB.DAT (" +
-                             std::to_string(size) + " bytes)");
+                         "detailOffset " + std::to_string(offset) + " is outside " +
+                             kStarsBFileName + " (" + std::to_string(size) + " bytes)");
             return;
         }
         const DataFileBytes file{starsB_.data(), starsB_.size()};
@@ -121,7 +126,7 @@ private:
         auto cut = [&](size_t needed) {
             AddForRecord(BreachKind::CutStarsBRecord,
                          "the StarsBRecord at " + std::to_string(offset) + " needs " +
-                             std::to_string(needed) + " bytes, STARSB.DAT has " +
+                             std::to_string(needed) + " bytes, " + kStarsBFileName + " has " +
                              std::to_string(available) + " from there");
         };
         const uint8_t* headBytes = FieldAt(file, offset, StarsBLayout::Head(), sizeof(StarsBHead));
@@ -132,9 +137,9 @@ private:
         // that the rest of the record is still found and checked.
         StarsBLayout layout{head.spectrumLength, 0};
         if (layout.spectrumLength > size_t(kSpectrumMax))
-            AddForRecord(BreachKind::SpectrumTooLong, "spectrum length " +
-                                                          std::to_string(layout.spectrumLength) +
-                                                          " is above 18");
+            AddForRecord(BreachKind::SpectrumTooLong,
+                         "spectrum length " + std::to_string(layout.spectrumLength) +
+                             " is above " + std::to_string(kSpectrumMax));
         const uint8_t* designationLength =
             FieldAt(file, offset, layout.VariableDesignationLength(), 1);
         if (!designationLength) return cut(layout.Size());
@@ -142,8 +147,9 @@ private:
         if (layout.variableDesignationLength > size_t(kVariableDesignationMax))
             AddForRecord(BreachKind::DesignationTooLong,
                          "second designation length " +
-                             std::to_string(layout.variableDesignationLength) + " is above 9");
-        const uint8_t* b = FieldAt(file, offset, 0, layout.Size());
+                             std::to_string(layout.variableDesignationLength) +
+                             " is above " + std::to_string(kVariableDesignationMax));
+        const uint8_t* b = FieldAt(file, offset, StarsBLayout::Head(), layout.Size());
         if (!b) return cut(layout.Size());
 
         const uint8_t bayerLetter = uint8_t(head.bayerLetter);
@@ -199,8 +205,8 @@ int RunDataChecker(const std::vector<std::string>& arguments, std::ostream& out,
     std::string starsAPath, starsBPath;
     size_t shownMax = kDefaultShownBreaches;
     bool all = false;
-    app.add_option("STARSA.DAT", starsAPath, "the star records")->required();
-    app.add_option("STARSB.DAT", starsBPath, "the detail records")->required();
+    app.add_option(kStarsAFileName, starsAPath, "the star records")->required();
+    app.add_option(kStarsBFileName, starsBPath, "the detail records")->required();
     app.add_option("--max", shownMax, "print at most N problems before the total")
         ->type_name("N")
         ->capture_default_str();

@@ -51,8 +51,10 @@ StarsARecord MakeStarsARecord(const CatalogEntry& entry, int32_t detailOffset) {
     record.hrNumber = int16_t(entry.hrNumber);
     const Real48 ra = EncodeReal48(entry.raDegrees);
     const Real48 dec = EncodeReal48(entry.decDegrees);
-    std::memcpy(record.ra, ra.data(), 6);
-    std::memcpy(record.dec, dec.data(), 6);
+    static_assert(sizeof ra == sizeof record.ra && sizeof dec == sizeof record.dec,
+                  "a Real48 fills its field");
+    std::memcpy(record.ra, ra.data(), sizeof record.ra);
+    std::memcpy(record.dec, dec.data(), sizeof record.dec);
     record.magnitude = int16_t(entry.magnitude);
     record.pmRaMasPerYear = CoordinatePmRaMasPerYear(entry.pmRaGreatCircleMasPerYear,
                                                      entry.decDegrees);

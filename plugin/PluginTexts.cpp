@@ -8,8 +8,8 @@ bool IsRussianVersion(const char* versionText, int length) {
 
 void LoadPluginTexts(PluginTexts& texts, bool russian, const StringLoader& loadString) {
     texts.russian = russian;
-    texts.searchDialogName = russian ? "BSCFIND_RUS" : "BSCFIND_ENG";
-    texts.optionsDialogName = russian ? "ENABLECLR_RUS" : "ENABLECLR_ENG";
+    texts.searchDialogName = russian ? IDD_SEARCH_RUSSIAN : IDD_SEARCH_ENGLISH;
+    texts.optionsDialogName = russian ? IDD_STAR_COLOURS_RUSSIAN : IDD_STAR_COLOURS_ENGLISH;
     const int base = russian ? 300 : 200;
     for (int slot = 1; slot <= kPluginTextCount; ++slot) {
         char* text = texts.texts[slot];

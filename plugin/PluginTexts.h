@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "resources/DialogIds.h"
+
 constexpr int kPluginTextCount = 16;
 constexpr int kPluginTextBuffer = 80;  // so a text holds at most 79 characters
 
@@ -29,8 +31,8 @@ enum PluginTextSlot : int {
 struct PluginTexts {
     bool russian = false;
     char texts[kPluginTextCount + 1][kPluginTextBuffer] = {};  // [0] unused
-    const char* searchDialogName = "BSCFIND_ENG";
-    const char* optionsDialogName = "ENABLECLR_ENG";
+    const char* searchDialogName = IDD_SEARCH_ENGLISH;
+    const char* optionsDialogName = IDD_STAR_COLOURS_ENGLISH;
 
     const char* Get(PluginTextSlot slot) const { return texts[slot]; }
 };

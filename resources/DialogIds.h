@@ -4,7 +4,14 @@
 // plug-in's dialog procedures and the reference host's probes all read the
 // same numbers (and the Windows tests parse them from here).
 
-// The search dialog ("BSCFIND_ENG", "BSCFIND_RUS").
+// The templates by name, one of each dialog per language; the plug-in asks
+// for the one of the host's language.
+#define IDD_SEARCH_ENGLISH "BSCFIND_ENG"
+#define IDD_SEARCH_RUSSIAN "BSCFIND_RUS"
+#define IDD_STAR_COLOURS_ENGLISH "ENABLECLR_ENG"
+#define IDD_STAR_COLOURS_RUSSIAN "ENABLECLR_RUS"
+
+// The search dialog.
 #define IDC_BAYER_RADIO 101
 #define IDC_FLAMSTEED_RADIO 102
 #define IDC_HR_RADIO 103
@@ -17,6 +24,5 @@
 #define IDC_FIRST_SEARCH_CONTROL IDC_BAYER_RADIO
 #define IDC_LAST_SEARCH_CONTROL IDC_CANCEL_SEARCH_BUTTON
 
-// The star-colour option dialog ("ENABLECLR_ENG", "ENABLECLR_RUS"); its
-// buttons are IDOK (1) and IDCANCEL (2).
+// The star-colour option dialog; its buttons are IDOK (1) and IDCANCEL (2).
 #define IDC_STAR_COLOURS_CHECK_BOX 101

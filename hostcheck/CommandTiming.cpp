@@ -59,9 +59,9 @@ private:
     LARGE_INTEGER start_;
 };
 
-KernelHandle OpenForReading(const char* name) {
-    KernelHandle file(CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+// Opened as the plug-in opens its data files.
+KernelHandle OpenDataFileOrThrow(const char* name) {
+    KernelHandle file = OpenDataFile(name);
     if (!file.Valid()) throw std::runtime_error(std::string("cannot open ") + name);
     return file;
 }
@@ -69,7 +69,7 @@ KernelHandle OpenForReading(const char* name) {
 // The file with one ReadFile into the buffer that `place` gives for its size.
 template <class Place>
 void ReadWholeFileInto(const char* name, Place place) {
-    KernelHandle file = OpenForReading(name);
+    KernelHandle file = OpenDataFileOrThrow(name);
     const DWORD size = GetFileSize(file.Get(), nullptr);
     char* buffer = place(size);
     DWORD read = 0;
@@ -104,8 +104,8 @@ size_t ReadIntoNewMemory() {
 
 // The file work of a load alone; returns the sum of the B-V values read.
 int64_t FileWorkOfALoad() {
-    KernelHandle starsA = OpenForReading(kStarsAFileName);
-    KernelHandle starsB = OpenForReading(kStarsBFileName);
+    KernelHandle starsA = OpenDataFileOrThrow(kStarsAFileName);
+    KernelHandle starsB = OpenDataFileOrThrow(kStarsBFileName);
     const DWORD sizeB = GetFileSize(starsB.Get(), nullptr);
     KernelHandle mapping(CreateFileMappingA(starsB.Get(), nullptr, PAGE_READONLY, 0, 0, nullptr));
     if (!mapping.Valid()) throw std::runtime_error("cannot map STARSB.DAT");

@@ -11,7 +11,7 @@
 #include "host/HostCommands.h"
 
 struct HostCommandLine::Registration {
-    OptionSpec spec;
+    OptionEntry entry;
     OptionApplier apply;
     CLI::Option* option;
     CLI::App* owner;  // the program itself, or the command
@@ -33,14 +33,14 @@ constexpr const char* kExitCodes =
     "Exit codes: 0 done, 1 failed (a star or data file not found, the catalogue did not"
     " load), 2 bad command line, 3 plug-in missing or lacking an export, 4 crash.";
 
-CLI::Option* AddSpec(CLI::App& app, const OptionSpec& spec, const std::string& group) {
-    const int values = OptionValueCount(spec);
+CLI::Option* AddEntry(CLI::App& app, const OptionEntry& entry, const std::string& group) {
+    const int values = OptionValueCount(entry);
     CLI::Option* option;
     if (values == 0) {
-        option = app.add_flag(spec.name, spec.summary);
+        option = app.add_flag(entry.name, entry.summary);
     } else {
-        option = app.add_option(spec.name, spec.summary);
-        option->type_size(values)->type_name(spec.argument)->multi_option_policy(
+        option = app.add_option(entry.name, entry.summary);
+        option->type_size(values)->type_name(entry.argument)->multi_option_policy(
             CLI::MultiOptionPolicy::TakeAll);
         option->allow_extra_args(false);
     }
@@ -95,26 +95,26 @@ CLI::App& HostCommandLine::AddCommand(const char* name, const char* summary, Com
 }
 
 void HostCommandLine::AddGlobalGroup(const OptionGroup& group) {
-    for (const OptionSpec& spec : group.specs)
-        registrations_.push_back({spec, group.apply, AddSpec(*app_, spec, group.title),
+    for (const OptionEntry& entry : group.entries)
+        registrations_.push_back({entry, group.apply, AddEntry(*app_, entry, group.title),
                                   app_.get(), Registration::Where::Global});
 }
 
 void HostCommandLine::AddGroup(CLI::App& command, const OptionGroup& group) {
-    for (const OptionSpec& spec : group.specs) {
-        registrations_.push_back({spec, group.apply, AddSpec(command, spec, group.title),
+    for (const OptionEntry& entry : group.entries) {
+        registrations_.push_back({entry, group.apply, AddEntry(command, entry, group.title),
                                   &command, Registration::Where::Command});
-        if (!app_->get_option_no_throw(spec.name))
+        if (!app_->get_option_no_throw(entry.name))
             // An empty group keeps the copy out of the program's help.
-            registrations_.push_back({spec, group.apply, AddSpec(*app_, spec, ""), app_.get(),
+            registrations_.push_back({entry, group.apply, AddEntry(*app_, entry, ""), app_.get(),
                                       Registration::Where::BeforeCommand});
     }
 }
 
 void HostCommandLine::Apply(const Registration& registration) {
     CLI::Option& option = *registration.option;
-    const int values = OptionValueCount(registration.spec);
-    const std::string name = registration.spec.name;
+    const int values = OptionValueCount(registration.entry);
+    const std::string name = registration.entry.name;
     if (values == 0) {
         for (size_t i = 0; i < option.count(); ++i) registration.apply(name, {}, options_);
         return;
@@ -166,8 +166,8 @@ bool HostCommandLine::Parse(int argc, char** argv, int& exitCode) {
     for (const Registration& registration : registrations_) {
         if (registration.owner != app_.get() || registration.option->count() == 0) continue;
         if (registration.where == Registration::Where::BeforeCommand &&
-            !chosen_->app->get_option_no_throw(registration.spec.name))
-            throw UsageError(std::string(registration.spec.name) + " is not an option of " +
+            !chosen_->app->get_option_no_throw(registration.entry.name))
+            throw UsageError(std::string(registration.entry.name) + " is not an option of " +
                              chosen_->app->get_name());
         Apply(registration);
     }

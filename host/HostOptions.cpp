@@ -11,8 +11,8 @@ const char* const kSkyOptionNames[] = {"--date", "--catalogue-hidden", "--names"
 
 }  // namespace
 
-int OptionValueCount(const OptionSpec& spec) {
-    std::istringstream words(spec.argument);
+int OptionValueCount(const OptionEntry& entry) {
+    std::istringstream words(entry.argument);
     int count = 0;
     for (std::string word; words >> word;) ++count;
     return count;
@@ -84,7 +84,7 @@ OptionGroup ChartOptionGroup() {
     OptionGroup group;
     group.title = "Chart options";
     for (const ChartOptionHelp& help : ChartOptionHelpTable())
-        group.specs.push_back({help.name, help.argument, help.summary});
+        group.entries.push_back({help.name, help.argument, help.summary});
     group.apply = [](const std::string& name, const std::vector<std::string>& values,
                      HostOptions& options) {
         size_t next = 0;
@@ -97,9 +97,9 @@ OptionGroup SkyOptionGroup() {
     OptionGroup chart = ChartOptionGroup();
     OptionGroup sky;
     sky.title = "Sky options";
-    for (const OptionSpec& spec : chart.specs)
+    for (const OptionEntry& entry : chart.entries)
         for (const char* name : kSkyOptionNames)
-            if (std::string(spec.name) == name) sky.specs.push_back(spec);
+            if (std::string(entry.name) == name) sky.entries.push_back(entry);
     sky.apply = chart.apply;
     return sky;
 }
@@ -107,7 +107,7 @@ OptionGroup SkyOptionGroup() {
 OptionGroup DateOptionGroup(const char* summary) {
     OptionGroup date;
     date.title = "Options";
-    date.specs.push_back({"--date", "YYYY-MM-DD", summary});
+    date.entries.push_back({"--date", "YYYY-MM-DD", summary});
     date.apply = ChartOptionGroup().apply;
     return date;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What one run of the host is told on its command line, and the option
-// groups that fill it. Each group names its options once (OptionSpec) and
+// groups that fill it. Each group names its options once (OptionEntry) and
 // takes their values in one function; host/CommandLine.cpp hands both to the
 // parser.
 #include <functional>
@@ -28,14 +28,14 @@ struct HostOptions {
 
 // One option: its name, the words of its value ("" for a switch, "RA DEC"
 // for two values) and one line of help.
-struct OptionSpec {
+struct OptionEntry {
     const char* name;
     const char* argument;
     const char* summary;
 };
 
 // The number of values an option takes: the words of its argument.
-int OptionValueCount(const OptionSpec& spec);
+int OptionValueCount(const OptionEntry& entry);
 
 // Takes option `name` with its values into `options`; throws UsageError on a
 // bad value.
@@ -45,7 +45,7 @@ using OptionApplier = std::function<void(const std::string& name,
 
 struct OptionGroup {
     const char* title;  // the heading in the help text
-    std::vector<OptionSpec> specs;
+    std::vector<OptionEntry> entries;
     OptionApplier apply;
 };
 

@@ -50,9 +50,11 @@ const CheckCommand kCheckCommands[] = {
      "InitCatalog against its file work and a plain read of both data files (default 20"
      " rounds)",
      0, 1, RunTimingCommand, CommandKind::Plain},
-    {"timing-first", "load|read|filework",
-     "time one first InitCatalog, plain read into new memory, or file work in this process", 1,
-     1, RunFirstTimingCommand, CommandKind::Plain},
+    {"timing-first", "load|read|filework|load-after-WARM",
+     "time one first InitCatalog, plain read into new memory, or file work in this process;"
+     " load-after-WARM: the first InitCatalog after one warm-up (filework, setting, pages,"
+     " pages-kept, load)",
+     1, 1, RunFirstTimingCommand, CommandKind::Plain},
     {"search", "[SIZE [DIALOGS [QUERY_FILE]]]",
      "open the star search dialog DIALOGS times (default 1) with a SIZE-byte buffer (default"
      " 26), print each star found",

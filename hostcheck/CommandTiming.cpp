@@ -14,8 +14,17 @@
 // that its memory comes fresh from the system, as a host's first load does:
 //   load  the first InitCatalog;
 //   read  a plain read of both files into new buffers;
-//   filework  F above.
-// It prints the time and what the operation added to the process's memory.
+//   filework  F above;
+//   load-after-WARM  the first InitCatalog after one warm-up of one kind, so that
+//      the difference from `load` is what that kind costs a first load only:
+//        filework  F above (the first calls of the file and mapping functions);
+//        setting   the host's setting read (the first profile read);
+//        pages     a fresh block of the table's size written and freed;
+//        pages-kept  the same block written and kept (the allocator's first
+//                  growth, but the table's pages stay fresh);
+//        load      InitCatalog and FreeCatalog (everything warm).
+// It prints the time and what the operation added to the process's memory, and
+// for a warm-up its own time.
 #include <windows.h>
 
 #define PSAPI_VERSION 2
@@ -209,12 +218,74 @@ int RunTimingCommand(CommandContext& context) {
     return 0;
 }
 
+namespace {
+
+// A block a little larger than the real catalogue's table (389,120 bytes).
+constexpr size_t kFreshBlockBytes = 400 * 1024;
+constexpr size_t kPageBytes = 4096;
+
+// A new block with one byte written in every page.
+std::unique_ptr<char[]> TouchFreshBlock() {
+    std::unique_ptr<char[]> block(new char[kFreshBlockBytes]);
+    for (size_t offset = 0; offset < kFreshBlockBytes; offset += kPageBytes)
+        static_cast<volatile char*>(block.get())[offset] = 1;
+    return block;
+}
+
+constexpr const char* kWarmUps[] = {"filework", "setting", "pages", "pages-kept", "load"};
+constexpr const char kLoadAfter[] = "load-after-";
+
+// Runs the warm-up `kind` once, leaving a kept block in `kept`; false when a
+// warm-up load fails.
+bool WarmUp(const std::string& kind, InitCatalogFn initCatalog, FreeCatalogFn freeCatalog,
+            std::unique_ptr<char[]>& kept) {
+    if (kind == "filework") {
+        volatile int64_t sum = FileWorkOfALoad();
+        (void)sum;
+    } else if (kind == "setting") {
+        char value[6] = {};
+        RestoreIniString(kStarColoursSection, kStarColoursKey, "1", value, 5);
+    } else if (kind == "pages" || kind == "pages-kept") {
+        kept = TouchFreshBlock();
+        if (kind == "pages") kept.reset();
+    } else {
+        const bool loaded = initCatalog();
+        freeCatalog();
+        return loaded;
+    }
+    return true;
+}
+
+}  // namespace
+
 int RunFirstTimingCommand(CommandContext& context) {
-    const std::string& what = context.arguments[0];
+    std::string what = context.arguments[0];
+    std::string warmUp;
+    if (what.rfind(kLoadAfter, 0) == 0) {
+        warmUp = what.substr(sizeof kLoadAfter - 1);
+        if (std::find(std::begin(kWarmUps), std::end(kWarmUps), warmUp) == std::end(kWarmUps))
+            throw UsageError("WARM must be filework, setting, pages, pages-kept or load");
+        what = "load";
+    }
     if (what != "load" && what != "read" && what != "filework")
-        throw UsageError("WHAT must be load, read or filework");
+        throw UsageError("WHAT must be load, read, filework or load-after-WARM");
     InitCatalogFn initCatalog = nullptr;
-    if (what == "load") initCatalog = context.Plugin().Export<InitCatalogFn>("InitCatalog");
+    FreeCatalogFn freeCatalog = nullptr;
+    if (what == "load") {
+        initCatalog = context.Plugin().Export<InitCatalogFn>("InitCatalog");
+        freeCatalog = context.Plugin().Export<FreeCatalogFn>("FreeCatalog");
+    }
+    std::unique_ptr<char[]> keptBlock;  // held until the timed load is over
+    double warmUpMicroseconds = 0;      // printed after the load: output warms too
+    if (!warmUp.empty()) {
+        const Stopwatch warmUpWatch;
+        const bool warmed = WarmUp(warmUp, initCatalog, freeCatalog, keptBlock);
+        warmUpMicroseconds = warmUpWatch.ElapsedMicroseconds();
+        if (!warmed) {
+            PrintField("init", "0");
+            return 3;
+        }
+    }
     const MemoryFigures before = MeasureMemory();
     const Stopwatch watch;
     int64_t result = 0;
@@ -232,6 +303,7 @@ int RunFirstTimingCommand(CommandContext& context) {
         return 3;
     }
     PrintField("microseconds", Fixed(microseconds));
+    if (!warmUp.empty()) PrintField("warmup-microseconds", Fixed(warmUpMicroseconds));
     PrintField("working-set-added", Signed(after.workingSet, before.workingSet));
     PrintField("committed-added", Signed(after.committed, before.committed));
     return 0;

@@ -41,6 +41,18 @@ class TimingTest(harness.HostTestCase):
         refused = self.run_host("timing-first", "loads")
         self.assertNotEqual(refused.returncode, 0, refused.describe())
 
+    def test_first_load_after_each_warm_up_times_both(self):
+        self.host.copy_data_files()
+        for warm_up in ("filework", "setting", "pages", "pages-kept", "load"):
+            run = self.run_ok("timing-first", "load-after-" + warm_up)
+            for label in ("microseconds", "warmup-microseconds"):
+                self.assertGreater(float(run.field(label)), 0, f"{warm_up}: {label}")
+            # The timed load still builds and keeps its table.
+            self.assertGreater(int(run.field("working-set-added")), 0, warm_up)
+        for bad in ("load-after-", "load-after-loads", "load-after-read"):
+            refused = self.run_host("timing-first", bad)
+            self.assertNotEqual(refused.returncode, 0, f"{bad}\n{refused.describe()}")
+
 
 if __name__ == "__main__":
     harness.main()

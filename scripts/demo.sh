@@ -41,6 +41,9 @@ Options:
 EOF
 }
 
+# shellcheck source=host-folder.sh
+source "$root/scripts/host-folder.sh"
+
 fail() {
     echo "demo: $*" >&2
     exit 1
@@ -109,26 +112,8 @@ done
 "$check_only" && exit 0
 
 dist_files=(BSC5P.dll Tavorlin.exe IAU-CSN.txt constbnd.dat STARSA.DAT STARSB.DAT)
-for file in "${dist_files[@]}"; do
-    [ -f "$dist/$file" ] || fail "missing $dist/$file (./run demo makes it)"
-done
-command -v wine >/dev/null || fail "wine is not installed (scripts/bootstrap.sh installs it)"
-
-export WINEDEBUG="${WINEDEBUG:--all}"
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
-export WINEPREFIX="${WINEPREFIX:-$root/build/windows/wineprefix}"
-
-# The prefix: the test harness makes and marks it when it is the build's own;
-# any other prefix is made with wineboot.
-if [ "$WINEPREFIX" = "$root/build/windows/wineprefix" ]; then
-    BSC5P_BUILD_DIR="$root/build/windows" python3 "$root/tests/wine/harness.py" --init-prefix \
-        >/dev/null || fail "cannot make the Wine prefix $WINEPREFIX"
-elif [ ! -f "$WINEPREFIX/system.reg" ]; then
-    { wineboot -i && wineserver -w; } >/dev/null 2>&1 || fail "cannot make the Wine prefix $WINEPREFIX"
-fi
-
-mkdir -p "$work"
-for file in "${dist_files[@]}"; do cp "$dist/$file" "$work/"; done
+check_host_files "$dist" "./run demo" "${dist_files[@]}"
+prepare_host_folder "$dist" "$work" "${dist_files[@]}"
 
 [ -n "$out" ] || out="$work/$region.png"
 mkdir -p "$(dirname "$out")" || fail "cannot make the folder of $out"

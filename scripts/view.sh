@@ -31,6 +31,9 @@ Options:
 EOF_USAGE
 }
 
+# shellcheck source=host-folder.sh
+source "$root/scripts/host-folder.sh"
+
 fail() {
     echo "view: $*" >&2
     exit 1
@@ -62,24 +65,9 @@ fi
 
 # The host serves the proper names of IAU-CSN.txt beside it.
 files=(BSC5P.dll Tavorlin.exe IAU-CSN.txt STARSA.DAT STARSB.DAT)
-for file in "${files[@]}"; do
-    [ -f "$dist/$file" ] || fail "missing $dist/$file (./run view makes it)"
-done
-command -v wine >/dev/null || fail "wine is not installed (scripts/bootstrap.sh installs it)"
+check_host_files "$dist" "./run view" "${files[@]}"
 [ -n "${DISPLAY:-}" ] || fail "no X display (DISPLAY is not set): the window needs one"
-
-export WINEDEBUG="${WINEDEBUG:--all}"
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
-export WINEPREFIX="${WINEPREFIX:-$root/build/windows/wineprefix}"
-if [ "$WINEPREFIX" = "$root/build/windows/wineprefix" ]; then
-    BSC5P_BUILD_DIR="$root/build/windows" python3 "$root/tests/wine/harness.py" --init-prefix \
-        >/dev/null || fail "cannot make the Wine prefix $WINEPREFIX"
-elif [ ! -f "$WINEPREFIX/system.reg" ]; then
-    { wineboot -i && wineserver -w; } >/dev/null 2>&1 || fail "cannot make the Wine prefix $WINEPREFIX"
-fi
-
-mkdir -p "$work"
-for file in "${files[@]}"; do cp "$dist/$file" "$work/"; done
+prepare_host_folder "$dist" "$work" "${files[@]}"
 
 echo "Sky window on $DISPLAY; the host's log is in $work/view.log (close the window to end)."
 cd "$work"

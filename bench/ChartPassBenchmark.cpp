@@ -35,7 +35,8 @@ struct Setup {
     NoOpHost host;
     NoOpPlatform platform;
     Plugin plugin{host, platform};
-    StarTable table;
+    CatalogStore store;
+    StarTable& table = store.table;
     ChartState chart;
 
     Setup() {
@@ -75,7 +76,7 @@ void PerStar(benchmark::State& state, int64_t stars) {
 
 void ChartPass(benchmark::State& state) {
     Setup setup;
-    for (auto _ : state) Calculate(setup.plugin, setup.table, setup.chart, IgnoreRun);
+    for (auto _ : state) Calculate(setup.plugin, setup.store, setup.chart, IgnoreRun);
     PerStar(state, kStars);
 }
 BENCHMARK(ChartPass);
@@ -83,7 +84,7 @@ BENCHMARK(ChartPass);
 void DetailPass(benchmark::State& state) {
     Setup setup;
     for (auto _ : state)
-        DetailCalculate(setup.plugin, setup.table, setup.chart, -1, 400, -91, 91, IgnoreRun);
+        DetailCalculate(setup.plugin, setup.store, setup.chart, -1, 400, -91, 91, IgnoreRun);
     PerStar(state, kStars);
 }
 BENCHMARK(DetailPass);

@@ -161,7 +161,7 @@ void CalculationPass(benchmark::State& state, std::string folder, int64_t stars)
     LoadedCatalogue* catalogue = Loaded(state, folder, stars);
     if (!catalogue) return;
     StarTable& table = catalogue->store.table;
-    for (auto _ : state) Calculate(catalogue->plugin, table, catalogue->chart, IgnoreRun);
+    for (auto _ : state) Calculate(catalogue->plugin, catalogue->store, catalogue->chart, IgnoreRun);
     if (!table.Placement(table.Count()).visible)
         return state.SkipWithError("not every star was shown");
     TimePerStar(state, stars);

@@ -95,6 +95,7 @@ int32_t DecArcsecOfReal48(const uint8_t decDegrees[6]) {
 }
 
 bool InitCatalog(Plugin& plugin, CatalogStore& store) {
+    if (store.Walked()) return false;  // a pass or a drawing holds the table
     ReadColourOption(plugin, store);
     StarTable fresh;
     const char* failedFile = nullptr;
@@ -115,7 +116,7 @@ bool InitCatalog(Plugin& plugin, CatalogStore& store) {
 }
 
 void FreeCatalog(Plugin& plugin, CatalogStore& store) {
-    if (!store.loaded) return;
+    if (!store.loaded || store.Walked()) return;
     store.table = StarTable{};
     plugin.host.SaveIniString(kStarColoursSection, kStarColoursKey,
                               store.starColoursEnabled ? "1" : "0");

@@ -37,6 +37,8 @@ inline int32_t ColourForColourIndex(int32_t colourIndex) {
 int32_t RaArcsecOfReal48(const uint8_t raDegrees[6]);
 int32_t DecArcsecOfReal48(const uint8_t decDegrees[6]);
 
+// Both are refused (false; nothing changes) while a chart pass or a drawing
+// walks the table: a host may call them from inside the services those call.
 bool InitCatalog(Plugin& plugin, CatalogStore& store);
 void FreeCatalog(Plugin& plugin, CatalogStore& store);
 // Copies the 60 bytes of CatalogInfo, with the store's star count and loaded flag.

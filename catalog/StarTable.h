@@ -109,6 +109,7 @@ public:
     // How many labels are kept apart from the slots: those with a proper
     // name merged in, and any other that is not the end of its plain label.
     size_t KeptLabelCount() const { return kept_.size(); }
+    bool LabelKept(int32_t index) const { return slots_[index - 1].kept; }
 
     // Whether the labels carry proper names (the star-name setting last
     // applied to them); false in a fresh table.

@@ -9,9 +9,12 @@
 
 #include "catalog/StarTable.h"
 
-// Proper motion over a whole number of years is at most |epoch| <= 32767 years
-// times an int32 rate: the product always fits in 64 bits.
-constexpr int32_t kEpochYearsMax = 32767;
+// The epoch is held to the int32 range only (a chart date of 2^31 Julian
+// years is far past any use). The products of a rate and the epoch are
+// formed in 64 bits: for the rates a data file can hold (16 bits) and
+// |epochYears| <= 65535 they equal the 32-bit products, and beyond that,
+// where a 32-bit product would overflow, they still give the exact motion.
+constexpr int32_t kEpochYearsMax = std::numeric_limits<int32_t>::max();
 
 inline int32_t ClampToInt32(int64_t value) {
     if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
@@ -21,7 +24,7 @@ inline int32_t ClampToInt32(int64_t value) {
 
 // Whole Julian years from 2000 January 1.0 (MJD 51544) to `chartMjd`, halves
 // rounded to even. A date that is not a number gives 0; the result is held to
-// -32767..32767.
+// -kEpochYearsMax..kEpochYearsMax.
 int32_t EpochYearsForMjd(double chartMjd);
 
 // Symbol size code for a magnitude (hundredths): falls linearly from
@@ -56,8 +59,8 @@ struct ArcminPosition {
     int32_t decArcmin;
 };
 inline ArcminPosition ArcminAtEpoch(const StarEntry& star, int32_t epochYears) {
-    // With |epochYears| <= 32767 the sums stay below 2^31; the clamp only
-    // guards callers that pass a wider epoch.
+    // |rate x epoch| < 2^62: the products fit in 64 bits for any int32
+    // rate and epoch; a sum past the int32 range saturates.
     const int64_t ra = star.raArcsec / 60 + int64_t(star.pmRaMasPerYear) * epochYears / 60000;
     const int64_t dec = star.decArcsec / 60 + int64_t(star.pmDecMasPerYear) * epochYears / 60000;
     return {ClampToInt32(ra), ClampToInt32(dec)};

@@ -14,7 +14,7 @@ ChartState& Chart() { return ModuleState<ChartState>(); }
 }  // namespace
 
 BSC_EXPORT void BSC_STDCALL Calculate(RunCallbackFn callback) {
-    GuardedVoid([&] { Calculate(ThePlugin(), Store().table, Chart(), callback); });
+    GuardedVoid([&] { Calculate(ThePlugin(), Store(), Chart(), callback); });
 }
 
 // The four words between the window and the callback carry nothing we use.
@@ -22,7 +22,7 @@ BSC_EXPORT void BSC_STDCALL DetailCalculate(double raFrom, double raTo, double d
                                             double decTo, int32_t, int32_t, int32_t, int32_t,
                                             RunCallbackFn callback) {
     GuardedVoid([&] {
-        DetailCalculate(ThePlugin(), Store().table, Chart(), raFrom, raTo, decFrom, decTo,
+        DetailCalculate(ThePlugin(), Store(), Chart(), raFrom, raTo, decFrom, decTo,
                         callback);
     });
 }

@@ -89,9 +89,9 @@ void ReportRun(RunCallbackFn callback, int32_t first, int32_t last) {
 }
 
 // Brings the labels in line with the host's star-name setting. The flag is
-// set after the labels changed, so a merge that could not get the memory for
-// its name table leaves the plain labels, the pass goes on with them, and the
-// next pass tries again.
+// set after the labels changed, so a merge that could not get the memory it
+// needs leaves the plain labels (MergeStarNames takes back what it merged),
+// the pass goes on with them, and the next pass tries again.
 void ApplyStarNameSetting(HostServices& host, const CommonParams& params, StarTable& table) {
     const bool showStarNames = params.showStarNames != 0;
     if (showStarNames == table.NamesMerged()) return;
@@ -118,9 +118,8 @@ private:
     ChartState& chart_;
 };
 
-}  // namespace
-
-void Calculate(Plugin& plugin, StarTable& table, ChartState& chart, RunCallbackFn callback) {
+// The pass itself, with the table marked as walked.
+void RunPass(Plugin& plugin, StarTable& table, ChartState& chart, RunCallbackFn callback) {
     HostServices& host = plugin.host;
     host.GetCommonParameters(&chart.commonParams);
     const CommonParams& params = chart.commonParams;
@@ -163,9 +162,22 @@ void Calculate(Plugin& plugin, StarTable& table, ChartState& chart, RunCallbackF
     if (first > 0) ReportRun(callback, first, last);
 }
 
-void DetailCalculate(Plugin& plugin, StarTable& table, ChartState& chart, double raFrom,
+}  // namespace
+
+// A pass asked for from inside a pass or a drawing (by a host that calls
+// back from its services) would rewrite the placements and labels that the
+// outer call holds: it is refused and changes nothing.
+void Calculate(Plugin& plugin, CatalogStore& store, ChartState& chart, RunCallbackFn callback) {
+    if (store.Walked()) return;
+    const TableWalk walk(store);
+    RunPass(plugin, store.table, chart, callback);
+}
+
+void DetailCalculate(Plugin& plugin, CatalogStore& store, ChartState& chart, double raFrom,
                      double raTo, double decFrom, double decTo, RunCallbackFn callback) {
+    if (store.Walked()) return;
+    const TableWalk walk(store);
     chart.detailWindow = DetailWindow{raFrom, raTo, decFrom, decTo};
     DetailModeScope detail(chart);
-    Calculate(plugin, table, chart, callback);
+    RunPass(plugin, store.table, chart, callback);
 }

@@ -57,8 +57,9 @@ bool NextRange(RangeCallbackFn nextRange, int32_t& first, int32_t& last) {
 
 }  // namespace
 
-void DrawAll(Plugin& plugin, const CatalogStore& store, ChartState& chart, DeviceContext dc,
+void DrawAll(Plugin& plugin, CatalogStore& store, ChartState& chart, DeviceContext dc,
              const PixelRect& chartRect, RangeCallbackFn nextRange) {
+    const TableWalk walk(store);
     UpdateColourCapability(plugin, chart, dc);
     if (!nextRange) return;
     const int32_t count = store.table.Count();
@@ -78,11 +79,12 @@ void DetailBeginDraw(Plugin& plugin, ChartState& chart, DeviceContext dc) {
     UpdateColourCapability(plugin, chart, dc);
 }
 
-bool DrawObject(Plugin& plugin, const CatalogStore& store, const ChartState& chart, DeviceContext,
+bool DrawObject(Plugin& plugin, CatalogStore& store, const ChartState& chart, DeviceContext,
                 const PixelRect& chartRect, int32_t index) {
     if (!store.table.Contains(index) || chart.commonParams.catalogShown == 0 ||
         !IsShown(chart, store.table, index))
         return false;
+    const TableWalk walk(store);
     DrawStar(plugin, store, chart, index, chartRect);
     return true;
 }

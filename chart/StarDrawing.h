@@ -7,15 +7,16 @@
 #include "plugin/Plugin.h"
 
 // Draws every star of every range that `nextRange` hands out, until it
-// returns false. Indices outside 1..star count are skipped.
-void DrawAll(Plugin& plugin, const CatalogStore& store, ChartState& chart, DeviceContext dc,
+// returns false. Indices outside 1..star count are skipped. The table counts
+// as walked meanwhile, as in DrawObject (CatalogStore::walks).
+void DrawAll(Plugin& plugin, CatalogStore& store, ChartState& chart, DeviceContext dc,
              const PixelRect& chartRect, RangeCallbackFn nextRange);
 
 // A detail view: DetailBeginDraw, DrawObject for each star, DetailEndDraw.
 void DetailBeginDraw(Plugin& plugin, ChartState& chart, DeviceContext dc);
 // True when the star is shown and was handed to DrawStar (which may still
 // clip it away).
-bool DrawObject(Plugin& plugin, const CatalogStore& store, const ChartState& chart,
+bool DrawObject(Plugin& plugin, CatalogStore& store, const ChartState& chart,
                 DeviceContext dc, const PixelRect& chartRect, int32_t index);
 void DetailEndDraw(const ChartState& chart);
 

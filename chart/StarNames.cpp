@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <limits>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -64,29 +65,43 @@ void PrependName(StarTable& table, int32_t index, const NameSlot& name) {
     table.SetLabel(index, std::string_view(merged, at));
 }
 
+// The label of star `index` from behind its first code 0, if it has one.
+// Gives the table back a label it holds already: takes no memory.
+void RestorePlainLabel(StarTable& table, int32_t index) {
+    const std::string_view label = table.LabelBytes(index);
+    const size_t end = label.find('\0');
+    if (end == std::string_view::npos) return;
+    // Copied out first: the label's bytes are about to be replaced.
+    char plain[kLabelSlot];
+    const size_t plainLength = label.size() - end - 1;
+    std::memcpy(plain, label.data() + end + 1, plainLength);
+    table.SetLabel(index, std::string_view(plain, plainLength));
+}
+
 }  // namespace
 
 void MergeStarNames(HostServices& host, StarTable& table) {
     const std::vector<NameSlot> names = ReadProperNames(host);
     const int32_t count = table.Count();
-    for (int32_t index = 1; index <= count; ++index) {
-        const int32_t hrNumber = table.Star(index).hrNumber;
-        if (!IsCatalogueHrNumber(hrNumber)) continue;
-        const NameSlot& name = names[size_t(hrNumber)];
-        if (name.length > 0) PrependName(table, index, name);
+    int32_t index = 1;
+    try {
+        for (; index <= count; ++index) {
+            const int32_t hrNumber = table.Star(index).hrNumber;
+            if (!IsCatalogueHrNumber(hrNumber)) continue;
+            const NameSlot& name = names[size_t(hrNumber)];
+            if (name.length > 0) PrependName(table, index, name);
+        }
+    } catch (const std::bad_alloc&) {
+        // No room for star `index`'s merged label (that label is unchanged):
+        // the names merged before it come out again, so the table is as it
+        // was and the next merge starts from plain labels.
+        for (int32_t merged = 1; merged < index; ++merged)
+            if (table.LabelKept(merged)) RestorePlainLabel(table, merged);
+        throw;
     }
 }
 
 void RemoveStarNames(StarTable& table) {
     const int32_t count = table.Count();
-    for (int32_t index = 1; index <= count; ++index) {
-        const std::string_view label = table.LabelBytes(index);
-        const size_t end = label.find('\0');
-        if (end == std::string_view::npos) continue;
-        // Copied out first: the label's bytes are about to be replaced.
-        char plain[kLabelSlot];
-        const size_t plainLength = label.size() - end - 1;
-        std::memcpy(plain, label.data() + end + 1, plainLength);
-        table.SetLabel(index, std::string_view(plain, plainLength));
-    }
+    for (int32_t index = 1; index <= count; ++index) RestorePlainLabel(table, index);
 }

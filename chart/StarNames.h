@@ -7,7 +7,9 @@
 #include "plugin/HostServices.h"
 
 // Reads every "SNAME" record and puts its name in front of the label of the
-// star with that HR number. Labels must be plain (no names merged).
+// star with that HR number. Labels must be plain (no names merged). When the
+// memory for a merged label cannot be had, every label is plain again and
+// std::bad_alloc is thrown.
 void MergeStarNames(HostServices& host, StarTable& table);
 
 // Gives every label back its plain text.

@@ -29,7 +29,7 @@ TEST_F(ChartPass, EachMaximalRunIsReportedOnceAndTheWalkStopsAtTheLimit) {
         return ra != 3 * 60;
     };
 
-    Calculate(plugin, table, chart, RecordRun);
+    Calculate(plugin, store, chart, RecordRun);
 
     EXPECT_EQ(Runs(), (RunList{{1, 2}, {4, 4}}));
     EXPECT_EQ(host.CallsStartingWith("QuickRaDecToXY").size(), 4u);
@@ -40,7 +40,7 @@ TEST_F(ChartPass, EachMaximalRunIsReportedOnceAndTheWalkStopsAtTheLimit) {
 
 TEST_F(ChartPass, AllStarsShownGiveOneRun) {
     for (int i = 0; i < 5; ++i) AddStar(100 * i);
-    Calculate(plugin, table, chart, RecordRun);
+    Calculate(plugin, store, chart, RecordRun);
     EXPECT_EQ(Runs(), (RunList{{1, 5}}));
 }
 
@@ -48,7 +48,7 @@ TEST_F(ChartPass, FirstStarTooFaintEndsThePassAtOnce) {
     AddStar(700);
     AddStar(800);
     Last().visible = true;
-    Calculate(plugin, table, chart, RecordRun);
+    Calculate(plugin, store, chart, RecordRun);
     EXPECT_TRUE(Runs().empty());
     EXPECT_FALSE(Placement(1).visible);
     EXPECT_TRUE(Placement(2).visible);
@@ -64,7 +64,7 @@ TEST_F(ChartPass, HiddenCatalogueClearsEveryFlagAndKeepsTheEpoch) {
     host.params.catalogShown = 0;
     host.params.chartMjd = 51544 + 3652.5;
 
-    Calculate(plugin, table, chart, RecordRun);
+    Calculate(plugin, store, chart, RecordRun);
 
     EXPECT_TRUE(Runs().empty());
     EXPECT_FALSE(Placement(1).visible);
@@ -76,7 +76,7 @@ TEST_F(ChartPass, HiddenCatalogueClearsEveryFlagAndKeepsTheEpoch) {
 TEST_F(ChartPass, ParametersAreFetchedOncePerPassAndKept) {
     AddStar(100);
     host.params.labelMagnitude = 123;
-    Calculate(plugin, table, chart, RecordRun);
+    Calculate(plugin, store, chart, RecordRun);
     EXPECT_EQ(host.CallsStartingWith("GetCommonParameters").size(), 1u);
     EXPECT_EQ(int32_t{chart.commonParams.labelMagnitude}, 123);
 }
@@ -100,7 +100,7 @@ TEST_P(QuickProjection, PassesWholeArcMinutesWithProperMotion) {
     star.pmDecMasPerYear = c.pmDec;
     f.host.params.chartMjd = c.chartMjd;
 
-    Calculate(f.plugin, f.table, f.chart, ChartFixture::RecordRun);
+    Calculate(f.plugin, f.store, f.chart, ChartFixture::RecordRun);
 
     EXPECT_EQ(f.host.CallsStartingWith("QuickRaDecToXY"),
               std::vector<std::string>{"QuickRaDecToXY " + std::to_string(c.raArcmin) + " " +
@@ -119,9 +119,18 @@ INSTANTIATE_TEST_SUITE_P(
         ArcminCase{30, -30, 30000, -30000, kJ2000 + kYear, 0, 0},
         ArcminCase{3599, 0, 59999, -60001, kJ2000 + kYear, 59, -1},
         ArcminCase{600, 600, 1000, -1000, kJ2000 - 120 * kYear, 8, 12},
-        // Motion over 32767 years overflows 32-bit products; not here.
+        // Sirius as the data file holds it, 40000 years on: the 32-bit
+        // products do not overflow, so no epoch limit may cut the motion.
+        ArcminCase{364634, -60178, -577, -1205, kJ2000 + 40000 * kYear, 5693, -1805},
+        // The largest rates a file holds over 65535 years: the 32-bit
+        // products just fit.
+        ArcminCase{0, 0, 32767, -32768, kJ2000 + 65535 * kYear, 35789, -35790},
+        // Motion over 32767 and 10^6 years overflows 32-bit products; not here.
         ArcminCase{0, 0, 100000, -100000, kJ2000 + 32767 * kYear, 54611, -54611},
-        ArcminCase{60, 0, INT_MAX, INT_MIN, kJ2000 + 32767 * kYear, 1172776612, -1172776611}));
+        ArcminCase{0, 0, 100000, -100000, kJ2000 + 1e6 * kYear, 1666666, -1666666},
+        ArcminCase{60, 0, INT_MAX, INT_MIN, kJ2000 + 32767 * kYear, 1172776612, -1172776611},
+        // Sums past the int32 range saturate.
+        ArcminCase{60, 0, INT_MAX, INT_MIN, kJ2000 + 1e6 * kYear, INT_MAX, INT_MIN}));
 
 struct WindowCase {
     double raFrom, raTo, decFrom, decTo;
@@ -137,7 +146,7 @@ TEST_P(DetailWindowTest, ProjectsOnlyStarsInsideTheWindow) {
     const WindowCase& c = GetParam();
     f.AddStar(100, c.raDegrees, c.decDegrees);
 
-    DetailCalculate(f.plugin, f.table, f.chart, c.raFrom, c.raTo, c.decFrom, c.decTo,
+    DetailCalculate(f.plugin, f.store, f.chart, c.raFrom, c.raTo, c.decFrom, c.decTo,
                     ChartFixture::RecordRun);
 
     EXPECT_EQ(f.Placement(1).visible, c.inside);
@@ -171,13 +180,13 @@ TEST_F(ChartPass, DetailPositionCarriesProperMotionAndAChartPassIgnoresTheWindow
     star.pmDecMasPerYear = -7200;
     host.params.chartMjd = kJ2000 + 10 * kYear;
 
-    DetailCalculate(plugin, table, chart, 0, 20, 0, 30, RecordRun);
+    DetailCalculate(plugin, store, chart, 0, 20, 0, 30, RecordRun);
     EXPECT_EQ(host.CallsStartingWith("RaDecToXY"),
               std::vector<std::string>{"RaDecToXY 10.01 19.98"});
     EXPECT_EQ(chart.detailWindow.raTo, 20);
 
     host.calls.clear();
-    Calculate(plugin, table, chart, RecordRun);
+    Calculate(plugin, store, chart, RecordRun);
     EXPECT_EQ(host.CallsStartingWith("QuickRaDecToXY"),
               std::vector<std::string>{"QuickRaDecToXY 600 1199"});
 }
@@ -200,15 +209,19 @@ INSTANTIATE_TEST_SUITE_P(
                       EpochCase{kJ2000 - 547.875, -2}, EpochCase{kJ2000 - 182.625, 0},
                       EpochCase{kJ2000 + 548, 2}, EpochCase{kJ2000 + 547.75, 1},
                       EpochCase{kJ2000 + 32767 * kYear, 32767},
+                      EpochCase{kJ2000 + 40000 * kYear, 40000},
+                      EpochCase{kJ2000 - 65535 * kYear, -65535},
+                      EpochCase{kJ2000 + 1e6 * kYear, 1000000},
+                      EpochCase{kJ2000 + 2147483646.5 * kYear, 2147483646},
                       EpochCase{std::numeric_limits<double>::quiet_NaN(), 0},
-                      EpochCase{1e300, 32767}, EpochCase{-1e300, -32767},
-                      EpochCase{std::numeric_limits<double>::infinity(), 32767},
-                      EpochCase{-std::numeric_limits<double>::infinity(), -32767}));
+                      EpochCase{1e300, INT_MAX}, EpochCase{-1e300, -INT_MAX},
+                      EpochCase{std::numeric_limits<double>::infinity(), INT_MAX},
+                      EpochCase{-std::numeric_limits<double>::infinity(), -INT_MAX}));
 
 TEST_F(ChartPass, EpochIsWorkedOutByEveryShownPass) {
     AddStar(100);
     host.params.chartMjd = kJ2000 + 913.125;
-    Calculate(plugin, table, chart, RecordRun);
+    Calculate(plugin, store, chart, RecordRun);
     EXPECT_EQ(chart.epochYears, 2);
 }
 
@@ -259,7 +272,7 @@ TEST_P(Placement, SymbolBoxAndLabelBox) {
         return true;
     };
 
-    Calculate(f.plugin, f.table, f.chart, ChartFixture::RecordRun);
+    Calculate(f.plugin, f.store, f.chart, ChartFixture::RecordRun);
 
     const ChartPlacement& star = f.Placement(1);
     EXPECT_EQ(star.symbolSize, SymbolSizeForMagnitude(c.magnitude, 600, 10));
@@ -290,7 +303,7 @@ TEST_F(ChartPass, PlacementSaturatesInsteadOfOverflowing) {
     };
     host.measure = [](const char*) { return INT_MAX; };
 
-    Calculate(plugin, table, chart, RecordRun);
+    Calculate(plugin, store, chart, RecordRun);
 
     const ChartPlacement& star = Placement(1);
     EXPECT_EQ(star.x, INT_MAX - 2);

@@ -41,8 +41,12 @@ public:
     std::function<void(double, double, RiseSetPositionCallbackFn)> riseSetDialog;
     std::vector<std::string> calls;
     bool recordCalls = true;
+    // Called with the service's name as each service is entered, before it
+    // answers: a host that calls back into the plug-in from its services.
+    std::function<void(const char* service)> onService;
 
     int32_t GetTavorlinVersion(char* buffer, int32_t capacity) override {
+        Enter("GetTavorlinVersion");
         Record("GetTavorlinVersion " + std::to_string(capacity));
         const int32_t n = std::min<int32_t>(int32_t(versionText.size()), capacity);
         std::memcpy(buffer, versionText.data(), size_t(n));
@@ -50,11 +54,13 @@ public:
         return n;
     }
     void GetCommonParameters(CommonParams* out) override {
+        Enter("GetCommonParameters");
         Record("GetCommonParameters");
         *out = params;
     }
     int32_t RestoreIniString(const char* section, const char* key, const char* defaultValue,
                              char* buffer, int32_t capacity) override {
+        Enter("RestoreIniString");
         Record(std::string("RestoreIniString ") + section + " " + key + " " + defaultValue + " " +
                std::to_string(capacity));
         auto found = ini.find(std::string(section) + "/" + key);
@@ -65,10 +71,12 @@ public:
         return n;
     }
     void SaveIniString(const char* section, const char* key, const char* value) override {
+        Enter("SaveIniString");
         Record(std::string("SaveIniString ") + section + " " + key + " " + value);
         ini[std::string(section) + "/" + key] = value;
     }
     bool GetAnotherCatalogInfo(const char* code, CatalogInfo* info) override {
+        Enter("GetAnotherCatalogInfo");
         Record(std::string("GetAnotherCatalogInfo ") + code);
         std::memset(info, 0, sizeof *info);
         std::strncpy(info->catalogCode, code, sizeof info->catalogCode - 1);
@@ -84,6 +92,7 @@ public:
     }
     int32_t GetAnotherCatalogObject(const char* code, int32_t number, void* buffer,
                                     int32_t size) override {
+        Enter("GetAnotherCatalogObject");
         Record(std::string("GetAnotherCatalogObject ") + code + " " + std::to_string(number) +
                " " + std::to_string(size));
         if (std::strcmp(code, "CNAME") == 0 && hasConstellationCatalogue)
@@ -93,34 +102,41 @@ public:
         return 0;
     }
     bool RaDecToXY(double ra, double dec, int32_t* x, int32_t* y) override {
+        Enter("RaDecToXY");
         char line[96];
         std::snprintf(line, sizeof line, "RaDecToXY %.9g %.9g", ra, dec);
         Record(line);
         return project(ra, dec, x, y);
     }
     bool QuickRaDecToXY(int32_t ra, int32_t dec, int32_t* x, int32_t* y) override {
+        Enter("QuickRaDecToXY");
         Record("QuickRaDecToXY " + std::to_string(ra) + " " + std::to_string(dec));
         return quickProject(ra, dec, x, y);
     }
     void GetSymbolSize(int32_t code, int32_t* width, int32_t* height) override {
+        Enter("GetSymbolSize");
         Record("GetSymbolSize " + std::to_string(code));
         *width = symbolWidth;
         *height = symbolHeight;
     }
     void DrawSymbol(int32_t code, int32_t x, int32_t y, int32_t colour) override {
+        Enter("DrawSymbol");
         Record("DrawSymbol " + std::to_string(code) + " " + std::to_string(x) + " " +
                std::to_string(y) + " " + std::to_string(colour));
     }
     void SetDrawColor(int32_t slot, int32_t colour) override {
+        Enter("SetDrawColor");
         Record("SetDrawColor " + std::to_string(slot) + " " + std::to_string(colour));
     }
     int32_t DrawString(const char* text, int32_t x, int32_t y, int32_t mode) override {
+        Enter("DrawString");
         Record("DrawString " + std::string(text) + " " + std::to_string(x) + " " +
                std::to_string(y) + " " + std::to_string(mode));
         return measure(text);
     }
     void ShowRiseSettDialog(double altitude, double value,
                             RiseSetPositionCallbackFn callback) override {
+        Enter("ShowRiseSettDialog");
         char line[96];
         std::snprintf(line, sizeof line, "ShowRiseSettDialog %.17g %.17g", altitude, value);
         Record(line);
@@ -128,6 +144,7 @@ public:
     }
     bool HasDrawDeviceBitDepth() override { return hasBitDepthService; }
     int32_t GetDrawDeviceBitDepth() override {
+        Enter("GetDrawDeviceBitDepth");
         Record("GetDrawDeviceBitDepth");
         return bitDepth;
     }
@@ -141,6 +158,9 @@ public:
     }
 
 private:
+    void Enter(const char* service) {
+        if (onService) onService(service);
+    }
     void Record(const std::string& line) {
         if (recordCalls) calls.push_back(line);
     }

@@ -95,14 +95,14 @@ TEST_F(TrappingHost, HostileWindowsAndDatesNeitherTrapNorChangeTheHostsSetting) 
     };
     for (const Window& w : windows) {
         GuardedVoid([&] {
-            DetailCalculate(f.plugin, f.table, f.chart, w.raFrom, w.raTo, w.decFrom, w.decTo,
+            DetailCalculate(f.plugin, f.store, f.chart, w.raFrom, w.raTo, w.decFrom, w.decTo,
                             CheckingRun);
         });
         EXPECT_EQ(ReadFpControl(), g_hostControl) << Text(ReadFpControl());
     }
     for (const double date : {kNaN, kInf, -kInf, 1e308, -1e300}) {
         f.host.params.chartMjd = date;
-        GuardedVoid([&] { Calculate(f.plugin, f.table, f.chart, CheckingRun); });
+        GuardedVoid([&] { Calculate(f.plugin, f.store, f.chart, CheckingRun); });
         GuardedVoid([&] {
             DrawAll(f.plugin, f.store, f.chart, nullptr, PixelRect{0, 0, 100, 100}, CheckingRange);
         });

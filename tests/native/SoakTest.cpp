@@ -113,7 +113,7 @@ protected:
             // Names merged on some passes and removed on others: both
             // rewrite the labels.
             host.params.showStarNames = (index / 7) % 2;
-            Calculate(plugin, store.table, chart, IgnoreRun);
+            Calculate(plugin, store, chart, IgnoreRun);
             break;
         case 1:
             DrawAll(plugin, store, chart, nullptr, PixelRect{0, 0, 100000, 100000}, AllStars);
@@ -144,7 +144,7 @@ protected:
             served = Search(0) && Search(1);
             break;
         default:
-            DetailCalculate(plugin, store.table, chart, index % 360, index % 360 + 30, -60, 60,
+            DetailCalculate(plugin, store, chart, index % 360, index % 360 + 30, -60, 60,
                             IgnoreRun);
             break;
         }

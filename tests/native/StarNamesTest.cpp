@@ -12,7 +12,7 @@ class StarNames : public ::testing::Test, public ChartFixture {
 protected:
     void Pass(bool showStarNames) {
         host.params.showStarNames = showStarNames ? 1 : 0;
-        Calculate(plugin, table, chart, RecordRun);
+        Calculate(plugin, store, chart, RecordRun);
     }
     size_t NameReads() const { return host.CallsStartingWith("GetAnotherCatalogObject").size(); }
 };
@@ -118,7 +118,7 @@ TEST_P(NameNumbers, OnlyCatalogueNumbersTakePart) {
     f.AddStar(100, 0, 0, "abc", GetParam().starHr);
     f.host.starNames = {MakeStarName(GetParam().recordHr, "Xyz")};
     f.host.params.showStarNames = 1;
-    Calculate(f.plugin, f.table, f.chart, ChartFixture::RecordRun);
+    Calculate(f.plugin, f.store, f.chart, ChartFixture::RecordRun);
     EXPECT_EQ(f.Label(1), GetParam().merged ? kMergedXyzAbc : "abc");
 }
 

@@ -14,9 +14,9 @@
 
 namespace {
 
-class CatalogLifecycle : public ::testing::Test {
+class CatalogLifecycle : public ::testing::Test, protected PluginParts {
 protected:
-    CatalogLifecycle() : plugin(host, platform) { StartPlugin(plugin, TestStringLoader()); }
+    CatalogLifecycle() { StartPlugin(plugin, TestStringLoader()); }
 
     void Install(const std::vector<FixtureStar>& stars) {
         InstallCatalogFiles(platform, BuildCatalogFiles(stars));
@@ -32,13 +32,6 @@ protected:
         return star;
     }
 
-    FakeHost host;
-    FakePlatform platform;
-    Plugin plugin;
-    CatalogStore store;
-    ChartState chart;
-    RiseSetState riseSet;
-    SearchState search;
 };
 
 TEST_F(CatalogLifecycle, LoadsEveryRecordInFileOrder) {

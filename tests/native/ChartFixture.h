@@ -9,11 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "FakeHost.h"
-#include "FakePlatform.h"
-#include "catalog/CatalogStore.h"
-#include "chart/ChartState.h"
-#include "plugin/Plugin.h"
+#include "PluginParts.h"
 
 // A rectangle's four values, copied out of the packed record.
 using Corners = std::array<int32_t, 4>;
@@ -21,12 +17,7 @@ inline Corners CornersOf(const PixelRect& rect) {
     return {rect.left, rect.top, rect.right, rect.bottom};
 }
 
-struct ChartFixture {
-    FakeHost host;
-    FakePlatform platform;
-    Plugin plugin{host, platform};
-    CatalogStore store;
-    ChartState chart;
+struct ChartFixture : PluginParts {
     StarTable& table = store.table;
 
     ChartFixture() {

@@ -78,15 +78,8 @@ std::string BaseText(const char* nameLine = nullptr) {
     return text;
 }
 
-class Description : public ::testing::Test {
+class Description : public ::testing::Test, protected PluginParts {
 protected:
-    FakeHost host;
-    FakePlatform platform;
-    Plugin plugin{host, platform};
-    CatalogStore store;
-    ChartState chart;
-    RiseSetState riseSet;
-    SearchState search;
 
     void SetUp() override {
         Start(false);

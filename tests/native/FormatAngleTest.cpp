@@ -14,16 +14,10 @@
 namespace {
 
 PluginTexts StartedTexts(bool russian) {
-    FakeHost host;
-    FakePlatform platform;
-    host.versionText = russian ? "5.10R" : "5.10";
-    Plugin plugin(host, platform);
-    CatalogStore store;
-    ChartState chart;
-    RiseSetState riseSet;
-    SearchState search;
-    StartPlugin(plugin, TestStringLoader());
-    return plugin.texts;
+    PluginParts parts;
+    parts.host.versionText = russian ? "5.10R" : "5.10";
+    StartPlugin(parts.plugin, TestStringLoader());
+    return parts.plugin.texts;
 }
 
 double Sexagesimal(double units, double minutes, double seconds) {

@@ -13,6 +13,7 @@
 
 #include "FakeHost.h"
 #include "FakePlatform.h"
+#include "PluginParts.h"
 #include "RealBoundaries.h"
 #include "TestTexts.h"
 #include "catalog/CatalogLifecycle.h"
@@ -73,14 +74,9 @@ int32_t ArcsecByTheCLibrary(const uint8_t bytes[6]) {
     return int32_t(std::nearbyint(product));
 }
 
-class LoadedPositions : public ::testing::Test {
+class LoadedPositions : public ::testing::Test, protected PluginParts {
 protected:
-    LoadedPositions() : plugin(host, platform) { StartPlugin(plugin, TestStringLoader()); }
-
-    FakeHost host;
-    FakePlatform platform;
-    Plugin plugin;
-    CatalogStore store;
+    LoadedPositions() { StartPlugin(plugin, TestStringLoader()); }
 };
 
 TEST_F(LoadedPositions, EveryStarOfTheRealCatalogueAgreesWithItsTextAndASecondDecoding) {
@@ -175,8 +171,9 @@ TEST(ArcsecOfReal48, EdgeCases) {
     for (const ProductCase& c : cases) {
         EXPECT_EQ(RoundedProductOfReal48(c.bytes.data(), 3600), c.arcsec) << c.what;
         const double product = DecodeReal48(c.bytes) * 3600.0;
-        if (std::fabs(product) < 2e9)
+        if (std::fabs(product) < 2e9) {
             EXPECT_EQ(c.arcsec, int32_t(std::nearbyint(product))) << c.what << ": the case itself";
+        }
     }
 }
 

@@ -16,9 +16,9 @@ namespace {
 
 constexpr uint8_t kGuard = 0xA5;
 
-class RecordAccess : public ::testing::Test {
+class RecordAccess : public ::testing::Test, protected PluginParts {
 protected:
-    RecordAccess() : plugin(host, platform) {
+    RecordAccess() {
         StartPlugin(plugin, TestStringLoader());
         FixtureStar betelgeuse;
         betelgeuse.label = "a";
@@ -60,13 +60,6 @@ protected:
         return object;
     }
 
-    FakeHost host;
-    FakePlatform platform;
-    Plugin plugin;
-    CatalogStore store;
-    ChartState chart;
-    RiseSetState riseSet;
-    SearchState search;
     std::vector<FixtureStar> stars;
 };
 

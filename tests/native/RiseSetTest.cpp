@@ -25,15 +25,8 @@ uint64_t Bits(double value) {
 
 void BSC_STDCALL UnusedCallback(double, double*, double*) {}
 
-class RiseSet : public ::testing::Test {
+class RiseSet : public ::testing::Test, protected PluginParts {
 protected:
-    FakeHost host;
-    FakePlatform platform;
-    Plugin plugin{host, platform};
-    CatalogStore store;
-    ChartState chart;
-    RiseSetState riseSet;
-    SearchState search;
 
     void Start(bool russian) {
         host.versionText = russian ? "5.10R" : "5.10";

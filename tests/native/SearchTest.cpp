@@ -77,15 +77,8 @@ const std::vector<FixtureStar>& DesignationFixture() {
     return stars;
 }
 
-class SearchFixture : public ::testing::Test {
+class SearchFixture : public ::testing::Test, protected PluginParts {
 protected:
-    FakeHost host;
-    FakePlatform platform;
-    Plugin plugin{host, platform};
-    CatalogStore store;
-    ChartState chart;
-    RiseSetState riseSet;
-    SearchState search;
 
     void SetUp() override {
         StartPlugin(plugin, TestStringLoader());

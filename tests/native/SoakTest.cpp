@@ -83,7 +83,7 @@ size_t HeapInUse() {
 #endif
 }
 
-class Soak : public ::testing::Test {
+class Soak : public ::testing::Test, protected PluginParts {
 protected:
     void SetUp() override {
         InstallCatalogFiles(platform, BuildCatalogFiles(SoakStars()));
@@ -175,13 +175,6 @@ protected:
     static void BSC_STDCALL PositionCallback(double, double*, double*) {}
     static void BSC_STDCALL IgnoreRun(int32_t, int32_t) {}
 
-    FakeHost host;
-    FakePlatform platform;
-    Plugin plugin{host, platform};
-    CatalogStore store;
-    ChartState chart;
-    RiseSetState riseSet;
-    SearchState search;
 };
 
 TEST_F(Soak, LoadFreeCyclesReleaseEverything) {

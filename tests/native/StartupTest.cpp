@@ -21,18 +21,12 @@ struct LanguageCase {
 class LanguageRule : public ::testing::TestWithParam<LanguageCase> {};
 
 TEST_P(LanguageRule, LastCharacterOfTheVersionChoosesTheLanguage) {
-    FakeHost host;
-    FakePlatform platform;
-    host.versionText = GetParam().version;
-    Plugin plugin(host, platform);
-    CatalogStore store;
-    ChartState chart;
-    RiseSetState riseSet;
-    SearchState search;
-    StartPlugin(plugin, TestStringLoader());
-    EXPECT_EQ(plugin.texts.russian, GetParam().russian);
-    EXPECT_STREQ(plugin.texts.searchDialogName, GetParam().russian ? "BSCFIND_RUS" : "BSCFIND_ENG");
-    EXPECT_STREQ(plugin.texts.optionsDialogName,
+    PluginParts parts;
+    parts.host.versionText = GetParam().version;
+    StartPlugin(parts.plugin, TestStringLoader());
+    EXPECT_EQ(parts.plugin.texts.russian, GetParam().russian);
+    EXPECT_STREQ(parts.plugin.texts.searchDialogName, GetParam().russian ? "BSCFIND_RUS" : "BSCFIND_ENG");
+    EXPECT_STREQ(parts.plugin.texts.optionsDialogName,
                  GetParam().russian ? "ENABLECLR_RUS" : "ENABLECLR_ENG");
 }
 
@@ -46,18 +40,12 @@ INSTANTIATE_TEST_SUITE_P(Versions, LanguageRule,
 
 TEST(Startup, IdentityRecordAfterLoad) {
     for (bool russian : {false, true}) {
-        FakeHost host;
-        FakePlatform platform;
-        host.versionText = russian ? "5.10R" : "5.10";
-        Plugin plugin(host, platform);
-        CatalogStore store;
-        ChartState chart;
-        RiseSetState riseSet;
-        SearchState search;
-        StartPlugin(plugin, TestStringLoader());
+        PluginParts parts;
+        parts.host.versionText = russian ? "5.10R" : "5.10";
+        StartPlugin(parts.plugin, TestStringLoader());
         uint8_t info[60];
         std::memset(info, 0xCC, sizeof info);
-        GetCatalogInfo(plugin, store, info);
+        GetCatalogInfo(parts.plugin, parts.store, info);
 
         const std::string name = russian ? kRussianCatalogName : "Bright Star Catalog (Color)";
         ASSERT_EQ(name.size(), russian ? 28u : 27u);
@@ -74,36 +62,24 @@ TEST(Startup, IdentityRecordAfterLoad) {
 }
 
 TEST(Startup, MissingTextsAreEmptyAndLongNamesKeepTheirTerminator) {
-    FakeHost host;
-    FakePlatform platform;
-    Plugin plugin(host, platform);
-    CatalogStore store;
-    ChartState chart;
-    RiseSetState riseSet;
-    SearchState search;
+    PluginParts parts;
     const std::string longName(45, 'N');
-    StartPlugin(plugin, [&](int id, char* buffer, int size) {
+    StartPlugin(parts.plugin, [&](int id, char* buffer, int size) {
         if (id != 201) return 0;
         std::strncpy(buffer, longName.c_str(), size_t(size) - 1);
         buffer[size - 1] = 0;
         return int(std::strlen(buffer));
     });
-    EXPECT_STREQ(plugin.texts.Get(textError), "");
-    EXPECT_EQ(std::string(InfoOf(plugin, store).displayName), std::string(30, 'N'));
-    EXPECT_EQ(InfoOf(plugin, store).displayName[30], 0);
-    EXPECT_EQ(std::memcmp(InfoOf(plugin, store).versionText, "1.2", 4), 0);
+    EXPECT_STREQ(parts.plugin.texts.Get(textError), "");
+    EXPECT_EQ(std::string(InfoOf(parts.plugin, parts.store).displayName), std::string(30, 'N'));
+    EXPECT_EQ(InfoOf(parts.plugin, parts.store).displayName[30], 0);
+    EXPECT_EQ(std::memcmp(InfoOf(parts.plugin, parts.store).versionText, "1.2", 4), 0);
 }
 
 TEST(Startup, AsksForTheVersionWithRoomForSevenCharacters) {
-    FakeHost host;
-    FakePlatform platform;
-    Plugin plugin(host, platform);
-    CatalogStore store;
-    ChartState chart;
-    RiseSetState riseSet;
-    SearchState search;
-    StartPlugin(plugin, TestStringLoader());
-    EXPECT_EQ(host.CallsStartingWith("GetTavorlinVersion"),
+    PluginParts parts;
+    StartPlugin(parts.plugin, TestStringLoader());
+    EXPECT_EQ(parts.host.CallsStartingWith("GetTavorlinVersion"),
               std::vector<std::string>{"GetTavorlinVersion 7"});
 }
 

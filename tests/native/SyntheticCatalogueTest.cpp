@@ -115,20 +115,14 @@ TEST(SyntheticCatalogue, FilesFollowEveryRuleOfTheDataFiles) {
     EXPECT_LT(RecordAt(starsA, 0).magnitude, 0);
     EXPECT_GT(RecordAt(starsA, size_t(kStars) - 1).magnitude, 600);
 
-    FakeHost host;
-    FakePlatform platform;
-    platform.files[kStarsAFileName] = starsA;
-    platform.files[kStarsBFileName] = starsB;
-    Plugin plugin(host, platform);
-    CatalogStore store;
-    ChartState chart;
-    RiseSetState riseSet;
-    SearchState search;
-    StartPlugin(plugin, TestStringLoader());
-    ASSERT_TRUE(InitCatalog(plugin, store));
-    const int32_t loaded = InfoOf(plugin, store).starCount;  // packed: copied, not bound
+    PluginParts parts;
+    parts.platform.files[kStarsAFileName] = starsA;
+    parts.platform.files[kStarsBFileName] = starsB;
+    StartPlugin(parts.plugin, TestStringLoader());
+    ASSERT_TRUE(InitCatalog(parts.plugin, parts.store));
+    const int32_t loaded = InfoOf(parts.plugin, parts.store).starCount;  // packed: copied, not bound
     EXPECT_EQ(loaded, kStars);
-    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(parts.platform.messages.empty());
 }
 
 TEST(SyntheticCatalogue, TheSeedAloneDecidesTheBytes) {

@@ -4,7 +4,7 @@
 
 #include "chart/ChartArithmetic.h"
 #include "chart/StarNames.h"
-#include "plugin/FloatingPointControl.h"
+#include "plugin/HostCall.h"
 
 namespace {
 
@@ -83,9 +83,7 @@ private:
 };
 
 void ReportRun(RunCallbackFn callback, int32_t first, int32_t last) {
-    if (!callback) return;
-    const HostFloatingPoint hostSetting;
-    callback(first, last);
+    if (callback) CallHost(callback, first, last);
 }
 
 // Brings the labels in line with the host's star-name setting. The flag is

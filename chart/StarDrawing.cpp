@@ -4,7 +4,7 @@
 
 #include "chart/ChartArithmetic.h"
 #include "chart/ColourCapability.h"
-#include "plugin/FloatingPointControl.h"
+#include "plugin/HostCall.h"
 
 namespace {
 
@@ -47,16 +47,6 @@ void DrawStar(Plugin& plugin, const CatalogStore& store, const ChartState& chart
                     placement.hitRect.top, kDrawStringDraw);
 }
 
-namespace {
-
-// The host's callback, under the host's floating-point setting.
-bool NextRange(RangeCallbackFn nextRange, int32_t& first, int32_t& last) {
-    const HostFloatingPoint hostSetting;
-    return nextRange(&first, &last) != 0;
-}
-
-}  // namespace
-
 void DrawAll(Plugin& plugin, CatalogStore& store, ChartState& chart, DeviceContext dc,
              const PixelRect& chartRect, RangeCallbackFn nextRange) {
     const TableWalk walk(store);
@@ -65,7 +55,7 @@ void DrawAll(Plugin& plugin, CatalogStore& store, ChartState& chart, DeviceConte
     const int32_t count = store.table.Count();
     for (;;) {
         int32_t first = 0, last = 0;
-        if (!NextRange(nextRange, first, last)) return;
+        if (CallHost(nextRange, &first, &last) == 0) return;
         // Only indices of the table are drawn; a wild range costs no more
         // than the table is long.
         const int32_t from = std::max(first, int32_t(1));

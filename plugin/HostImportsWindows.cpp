@@ -4,7 +4,7 @@
 // floating-point setting.
 #include <windows.h>
 
-#include "plugin/FloatingPointControl.h"
+#include "plugin/HostCall.h"
 #include "plugin/HostExports.h"
 #include "plugin/HostServices.h"
 #include "plugin/HostVocabulary.h"
@@ -21,65 +21,51 @@ public:
     }
 
     int32_t GetTavorlinVersion(char* buffer, int32_t capacity) override {
-        const HostFloatingPoint hostSetting;
-        return ::GetTavorlinVersion(buffer, capacity);
+        return CallHost(::GetTavorlinVersion, buffer, capacity);
     }
     void GetCommonParameters(CommonParams* params) override {
-        const HostFloatingPoint hostSetting;
-        ::GetCommonParameters(params);
+        CallHost(::GetCommonParameters, params);
     }
     int32_t RestoreIniString(const char* section, const char* key, const char* defaultValue,
                              char* buffer, int32_t capacity) override {
-        const HostFloatingPoint hostSetting;
-        return ::RestoreIniString(section, key, defaultValue, buffer, capacity);
+        return CallHost(::RestoreIniString, section, key, defaultValue, buffer, capacity);
     }
     void SaveIniString(const char* section, const char* key, const char* value) override {
-        const HostFloatingPoint hostSetting;
-        ::SaveIniString(section, key, value);
+        CallHost(::SaveIniString, section, key, value);
     }
     bool GetAnotherCatalogInfo(const char* code, CatalogInfo* info) override {
-        const HostFloatingPoint hostSetting;
-        return ::GetAnotherCatalogInfo(code, info);
+        return CallHost(::GetAnotherCatalogInfo, code, info);
     }
     int32_t GetAnotherCatalogObject(const char* code, int32_t number, void* buffer,
                                     int32_t size) override {
-        const HostFloatingPoint hostSetting;
-        return ::GetAnotherCatalogObject(code, number, buffer, size);
+        return CallHost(::GetAnotherCatalogObject, code, number, buffer, size);
     }
     bool RaDecToXY(double ra, double dec, int32_t* x, int32_t* y) override {
-        const HostFloatingPoint hostSetting;
-        return ::RaDecToXY(ra, dec, x, y);
+        return CallHost(::RaDecToXY, ra, dec, x, y);
     }
     bool QuickRaDecToXY(int32_t ra, int32_t dec, int32_t* x, int32_t* y) override {
-        const HostFloatingPoint hostSetting;
-        return ::QuickRaDecToXY(ra, dec, x, y);
+        return CallHost(::QuickRaDecToXY, ra, dec, x, y);
     }
     void GetSymbolSize(int32_t code, int32_t* width, int32_t* height) override {
-        const HostFloatingPoint hostSetting;
-        ::GetSymbolSize(code, width, height);
+        CallHost(::GetSymbolSize, code, width, height);
     }
     void DrawSymbol(int32_t code, int32_t x, int32_t y, int32_t colour) override {
-        const HostFloatingPoint hostSetting;
-        ::DrawSymbol(code, x, y, colour);
+        CallHost(::DrawSymbol, code, x, y, colour);
     }
     void SetDrawColor(int32_t slot, int32_t colour) override {
-        const HostFloatingPoint hostSetting;
-        ::SetDrawColor(slot, colour);
+        CallHost(::SetDrawColor, slot, colour);
     }
     int32_t DrawString(const char* text, int32_t x, int32_t y, int32_t mode) override {
-        const HostFloatingPoint hostSetting;
-        return ::DrawString(text, x, y, mode);
+        return CallHost(::DrawString, text, x, y, mode);
     }
     void ShowRiseSettDialog(double altitude, double value,
                             RiseSetPositionCallbackFn callback) override {
-        const HostFloatingPoint hostSetting;
-        ::ShowRiseSettDialog(altitude, value, callback);
+        CallHost(::ShowRiseSettDialog, altitude, value, callback);
     }
     bool HasDrawDeviceBitDepth() override { return bitDepth_ != nullptr; }
     int32_t GetDrawDeviceBitDepth() override {
         if (!bitDepth_) return 0;
-        const HostFloatingPoint hostSetting;
-        return bitDepth_();
+        return CallHost(bitDepth_);
     }
 
 private:

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "plugin/FloatingPointControl.h"
+#include "plugin/HostCall.h"
 #include "plugin/Platform.h"
 #include "plugin/WindowsHandle.h"
 
@@ -90,9 +90,7 @@ public:
     }
 
     void ShowErrorMessage(const char* text, const char* caption) override {
-        // Its message loop runs the host's windows.
-        const HostFloatingPoint hostSetting;
-        MessageBoxA(GetTopWindow(nullptr), text, caption, MB_ICONERROR);
+        CallHost(MessageBoxA, GetTopWindow(nullptr), text, caption, MB_ICONERROR);
     }
 
     int32_t DeviceBitsPerPixel(DeviceContext dc) override {

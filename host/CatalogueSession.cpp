@@ -29,7 +29,7 @@ std::string Double17(double value) {
 }  // namespace
 
 void RequireDataFiles(const CommandContext& context) {
-    if (context.program != HostProgram::User) return;
+    if (!context.rules.checkInput) return;
     for (const char* name : {kStarsAFileName, kStarsBFileName}) {
         const DWORD attributes = GetFileAttributesA(name);
         if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
@@ -48,7 +48,7 @@ bool InitCatalogForCommand(CommandContext& context) {
     RequireDataFiles(context);
     auto initCatalog = context.Plugin().Export<InitCatalogFn>("InitCatalog");
     const bool loaded = initCatalog();
-    if (context.program == HostProgram::Check) {
+    if (context.rules.printResults) {
         PrintField("init", loaded ? "1" : "0");
     } else if (!loaded) {
         throw std::runtime_error("the catalogue did not load (InitCatalog failed)");

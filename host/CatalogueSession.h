@@ -4,14 +4,14 @@
 #include "host/HostCommands.h"
 #include "plugin/HostRecords.h"
 
-// For the user's host: throws std::runtime_error, saying where the files
-// belong, when STARSA.DAT or STARSB.DAT is not in the current folder, so the
-// plug-in never has to report it in a message box. The test driver lets the
-// plug-in find out for itself.
+// With SessionRules::checkInput: throws std::runtime_error, saying where the
+// files belong, when STARSA.DAT or STARSB.DAT is not in the current folder,
+// so the plug-in never has to report it in a message box. Otherwise the
+// plug-in finds out for itself.
 void RequireDataFiles(const CommandContext& context);
 
-// InitCatalog. The test driver prints "init: 1" or "init: 0" and returns
-// the result; the user's host checks the data files first and throws
+// InitCatalog, after RequireDataFiles. With SessionRules::printResults it
+// prints "init: 1" or "init: 0" and returns the result; otherwise it throws
 // std::runtime_error when the catalogue does not load.
 bool InitCatalogForCommand(CommandContext& context);
 

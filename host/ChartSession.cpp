@@ -113,11 +113,11 @@ std::string ColourText(uint32_t colour) {
 }
 
 bool ItemisedChartOutput(const CommandContext& context) {
-    return context.program == HostProgram::Check || context.options.chart.listStars;
+    return context.rules.printResults || context.options.chart.listStars;
 }
 
 ChartSession::ChartSession(CommandContext& context)
-    : chart_(context.options.chart), program_(context.program),
+    : chart_(context.options.chart), printResults_(context.rules.printResults),
       itemised_(ItemisedChartOutput(context)) {
     PluginLibrary& plugin = context.Plugin();
     auto initCatalog = plugin.Export<InitCatalogFn>("InitCatalog");
@@ -296,8 +296,8 @@ void ChartSession::PrintResults() {
                     PrintField("star-label",
                                Joined({index, star.labelX, star.labelY, star.labelWidth}) + " " +
                                    ReadableLine(star.label));
-                    // The exact bytes, for the tests.
-                    if (program_ == HostProgram::Check)
+                    // The exact bytes, for a tool that reads them.
+                    if (printResults_)
                         PrintField("star-label-bytes",
                                    Joined({index}) + " " +
                                        HexBytes(star.label.data(), star.label.size()));

@@ -74,7 +74,7 @@ private:
     void PrintOverlay() const;
 
     const ChartOptions& chart_;
-    const HostProgram program_;
+    const bool printResults_;  // SessionRules::printResults
     const bool itemised_;  // ItemisedChartOutput
     GetCatalogObjectFn getCatalogObject_;
     CalculateFn calculate_;

@@ -51,8 +51,8 @@ CLI::Option* AddEntry(CLI::App& app, const OptionEntry& entry, const std::string
 }  // namespace
 
 HostCommandLine::HostCommandLine(const std::string& programName, const std::string& description,
-                                 HostProgram program)
-    : program_(program), app_(std::make_unique<CLI::App>(description, programName)) {
+                                 const SessionRules& rules)
+    : rules_(rules), app_(std::make_unique<CLI::App>(description, programName)) {
     app_->set_help_flag("-h,--help", "this text; COMMAND --help: the command's options");
     // At most one command; main says which word was not one.
     app_->require_subcommand(0, 1);
@@ -157,7 +157,7 @@ bool HostCommandLine::Parse(int argc, char** argv, int& exitCode) {
                              : "unexpected " + word + " after " + chosen_->app->get_name());
     }
     if (chosen_->app->get_name() == "help") {
-        exitCode = chosen_->run(*std::make_unique<CommandContext>(options_, program_,
+        exitCode = chosen_->run(*std::make_unique<CommandContext>(options_, rules_,
                                                                  std::vector<std::string>()));
         return false;
     }
@@ -193,7 +193,7 @@ std::string HostCommandLine::UsageHint() const {
 CommandKind HostCommandLine::Kind() const { return chosen_->kind; }
 
 int HostCommandLine::Run() {
-    CommandContext context(options_, program_, chosen_->words);
+    CommandContext context(options_, rules_, chosen_->words);
     return chosen_->run(context);
 }
 

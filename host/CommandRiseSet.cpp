@@ -41,7 +41,7 @@ int RunRiseSetCommand(CommandContext& context, const StarChoice& star) {
     setup.observer.latitudeDegrees = context.options.latitudeDegrees;
     setup.observer.longitudeEastDegrees = context.options.longitudeEastDegrees;
     setup.utcOffsetHours = context.options.utcOffsetHours;
-    setup.exactValues = context.program == HostProgram::Check;
+    setup.exactValues = context.rules.exactRiseSetValues;
 
     InitCatalogForCommand(context);
     CalculateForCommand(context);
@@ -49,7 +49,7 @@ int RunRiseSetCommand(CommandContext& context, const StarChoice& star) {
     if (!setup.exactValues) setup.starTitle = StarTitle(context, index);
     SetUpRiseSetDialog(setup);
     advancedInfo(index, 0);
-    if (context.program == HostProgram::Check) {
+    if (context.rules.printResults) {
         PrintField("dialog-openings", std::to_string(RiseSetDialogOpenings()));
     } else if (RiseSetDialogOpenings() == 0) {
         throw std::runtime_error("the plug-in opened no rising/setting dialog for star " +
@@ -66,9 +66,9 @@ void AddRiseSetCommand(HostCommandLine& commandLine) {
         "riseset", "rising, transit and setting of a star on one day, for an observer (AdvancedInfo)",
         [star](CommandContext& context) { return RunRiseSetCommand(context, *star); });
     AddStarChoice(command, *star);
-    // The driver's tests also hand the plug-in a hidden catalogue; a person
-    // chooses the day only.
-    if (commandLine.Program() == HostProgram::Check)
+    // A tool may also hand the plug-in a hidden catalogue; a person chooses
+    // the day only.
+    if (commandLine.Rules().riseSetTakesSkyOptions)
         commandLine.AddGroup(command, SkyOptionGroup());
     else
         commandLine.AddGroup(command, DateOptionGroup("the day of rising and setting (default today)"));

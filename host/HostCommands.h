@@ -16,19 +16,34 @@ namespace CLI {
 class App;
 }
 
-// Which program runs the command: the user's host checks what a person
-// types (a star's index against the catalogue, the data files before the
-// plug-in loads); the test driver hands every value to the plug-in as given.
-enum class HostProgram { User, Check };
+// How a program's commands meet whoever runs them. The defaults are the
+// user's host: it checks what a person types and explains a failure. A tool
+// that drives the plug-in (the test driver) hands every value to the plug-in
+// as given and reads each result from the output instead.
+struct SessionRules {
+    // The data files are looked for before the plug-in loads, and a star's
+    // index is checked against the catalogue.
+    bool checkInput = true;
+    // Results are printed as fields ("init", the rising/setting dialog's
+    // openings, every star drawn with its label's bytes) rather than a
+    // failed one ending the command.
+    bool printResults = false;
+    // The rising/setting dialog keeps the callback's exact doubles rather
+    // than a person's title and rounded times.
+    bool exactRiseSetValues = false;
+    // riseset takes the chart's sky options (a hidden catalogue, ...), not
+    // only its day.
+    bool riseSetTakesSkyOptions = false;
+};
 
 class CommandContext {
 public:
-    CommandContext(const HostOptions& options, HostProgram program,
+    CommandContext(const HostOptions& options, const SessionRules& rules,
                    std::vector<std::string> arguments)
-        : options(options), program(program), arguments(std::move(arguments)) {}
+        : options(options), rules(rules), arguments(std::move(arguments)) {}
 
     const HostOptions& options;
-    const HostProgram program;
+    const SessionRules rules;
     const std::vector<std::string> arguments;  // the command's positional words
 
     // BSC5P.dll, loaded when a command first asks for it, so commands that
@@ -50,7 +65,7 @@ enum class CommandKind { Plain, Dialog, Window };
 class HostCommandLine {
 public:
     HostCommandLine(const std::string& programName, const std::string& description,
-                    HostProgram program);
+                    const SessionRules& rules = SessionRules());
     ~HostCommandLine();
     HostCommandLine(const HostCommandLine&) = delete;
     HostCommandLine& operator=(const HostCommandLine&) = delete;
@@ -74,7 +89,7 @@ public:
     // UsageError on a wrong command line.
     bool Parse(int argc, char** argv, int& exitCode);
 
-    HostProgram Program() const { return program_; }
+    const SessionRules& Rules() const { return rules_; }
     const HostOptions& Options() const { return options_; }
     const std::string& CommandName() const;
     // The line after a usage error: where to read the help of the command
@@ -91,7 +106,7 @@ private:
     void Apply(const Registration& registration);
     void FindChosenCommand();
 
-    HostProgram program_;
+    SessionRules rules_;
     HostOptions options_;
     std::unique_ptr<CLI::App> app_;
     std::vector<std::unique_ptr<Command>> commands_;

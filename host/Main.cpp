@@ -11,8 +11,7 @@ int main(int argc, char** argv) {
     HostCommandLine commandLine(
         "Tavorlin",
         "Tavorlin, the reference host of the BSC5P star catalogue plug-in (BSC5P.dll beside"
-        " it).\nRun it in the folder that holds STARSA.DAT and STARSB.DAT.",
-        HostProgram::User);
+        " it).\nRun it in the folder that holds STARSA.DAT and STARSB.DAT.");
     AddUserCommands(commandLine);
     commandLine.AddGlobalGroup(HostSetupOptions());
     return RunHostProgram(argc, argv, commandLine, [](const HostCommandLine& line) {

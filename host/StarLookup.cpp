@@ -93,7 +93,7 @@ int32_t FindStarIndex(CommandContext& context, const StarChoice& choice) {
     }
     if (IsIndexWord(choice.word)) {
         const int32_t index = IntegerArgument(choice.word);
-        if (context.program == HostProgram::Check) return index;
+        if (!context.rules.checkInput) return index;
         const int32_t count = StarCount(context);
         if (index < 1 || index > count)
             throw std::runtime_error("no star " + choice.word + ": the catalogue's stars are 1 to " +

@@ -15,8 +15,8 @@ struct StarChoice {
 // Adds the STAR word and --hr to `command`.
 void AddStarChoice(CLI::App& command, StarChoice& choice);
 
-// The star's index (from 1), once the catalogue is loaded. For the user's
-// host a star that is not in the catalogue is an error (std::runtime_error
-// saying why); the test driver hands an index word to the plug-in as given,
-// refused ones included.
+// The star's index (from 1), once the catalogue is loaded. With
+// SessionRules::checkInput a star that is not in the catalogue is an error
+// (std::runtime_error saying why); without, an index word goes to the
+// plug-in as given, refused ones included.
 int32_t FindStarIndex(CommandContext& context, const StarChoice& choice);

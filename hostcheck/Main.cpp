@@ -43,10 +43,16 @@ OptionGroup CheckOptions() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Every value goes to the plug-in as given, and every result is printed.
+    SessionRules rules;
+    rules.checkInput = false;
+    rules.printResults = true;
+    rules.exactRiseSetValues = true;
+    rules.riseSetTakesSkyOptions = true;
     HostCommandLine commandLine(
         "Tavorlin", "The test driver of the BSC5P reference host: the user's commands and the"
                     " test instruments.",
-        HostProgram::Check);
+        rules);
     AddChartCommands(commandLine);
     AddRiseSetCommand(commandLine);
     AddOptionsCommand(commandLine);

@@ -26,7 +26,7 @@ int RunViewCommand(CommandContext& context) {
     riseSet.observer.latitudeDegrees = options.latitudeDegrees;
     riseSet.observer.longitudeEastDegrees = options.longitudeEastDegrees;
     riseSet.utcOffsetHours = options.utcOffsetHours;
-    riseSet.exactValues = context.program == HostProgram::Check;
+    riseSet.exactValues = context.rules.exactRiseSetValues;
     SetUpRiseSetDialog(riseSet);
 
     SkyWindowSetup setup;

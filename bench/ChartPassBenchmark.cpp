@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "chart/ChartPass.h"
-#include "chart/StarNames.h"
+#include "chart/NameMerge.h"
 #include "NoOpHost.h"
 #include "plugin/Plugin.h"
 

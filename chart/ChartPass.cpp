@@ -3,7 +3,7 @@
 #include <new>
 
 #include "chart/ChartArithmetic.h"
-#include "chart/StarNames.h"
+#include "chart/NameMerge.h"
 #include "plugin/HostCall.h"
 
 namespace {

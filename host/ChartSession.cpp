@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "host/CatalogueSession.h"
+#include "host/CatalogSteps.h"
 #include "host/ChartDecorations.h"
 #include "host/ChartHost.h"
 #include "host/ChartLabels.h"

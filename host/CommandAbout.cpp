@@ -1,7 +1,7 @@
 // about: which catalogue the plug-in serves, in the host's language, and how
 // many stars it loads from the data files here.
 #include "host/AnsiText.h"
-#include "host/CatalogueSession.h"
+#include "host/CatalogSteps.h"
 #include "host/HostCommands.h"
 #include "host/HostOutput.h"
 #include "host/UserCommands.h"

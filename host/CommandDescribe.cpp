@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "host/CatalogueSession.h"
+#include "host/CatalogSteps.h"
 #include "host/DescriptionReading.h"
 #include "host/HostCommands.h"
 #include "host/StarLookup.h"

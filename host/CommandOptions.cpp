@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "host/CatalogueSession.h"
+#include "host/CatalogSteps.h"
 #include "host/HostCommands.h"
 #include "host/HostContext.h"
 #include "host/HostOutput.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "host/CatalogueSession.h"
+#include "host/CatalogSteps.h"
 #include "host/HostCommands.h"
 #include "host/HostOutput.h"
 #include "host/UserCommands.h"

@@ -9,7 +9,7 @@
 #include "host/HostCatalogues.h"
 #include "host/HostContext.h"
 #include "host/PluginLibrary.h"
-#include "host/StarNames.h"
+#include "host/StarNamesFile.h"
 #include "plugin/HostVocabulary.h"
 
 namespace {

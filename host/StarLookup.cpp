@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "host/HostContext.h"
-#include "host/StarNames.h"
+#include "host/StarNamesFile.h"
 #include "plugin/HostVocabulary.h"
 #include "plugin/PluginExports.h"
 

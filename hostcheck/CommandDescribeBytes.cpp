@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "host/CatalogueSession.h"
+#include "host/CatalogSteps.h"
 #include "host/DescriptionReading.h"
 #include "hostcheck/CheckCommands.h"
 #include "host/HostOutput.h"

@@ -2,7 +2,7 @@
 // seen through the identity record.
 #include <cstring>
 
-#include "host/CatalogueSession.h"
+#include "host/CatalogSteps.h"
 #include "hostcheck/CheckCommands.h"
 #include "host/HostOutput.h"
 #include "plugin/PluginExports.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "host/CatalogueSession.h"
+#include "host/CatalogSteps.h"
 #include "hostcheck/CommandMisuseSupport.h"
 #include "hostcheck/CheckCommands.h"
 #include "host/HostOutput.h"

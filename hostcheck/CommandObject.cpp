@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "host/CatalogueSession.h"
+#include "host/CatalogSteps.h"
 #include "hostcheck/CheckCommands.h"
 #include "host/HostOutput.h"
 #include "plugin/PluginExports.h"

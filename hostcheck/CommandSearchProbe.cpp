@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "host/CatalogueSession.h"
+#include "host/CatalogSteps.h"
 #include "hostcheck/CheckCommands.h"
 #include "host/HostOutput.h"
 #include "hostcheck/SearchDialogProbe.h"

@@ -5,7 +5,7 @@
 // unloaded.
 #include <cstdio>
 
-#include "host/CatalogueSession.h"
+#include "host/CatalogSteps.h"
 #include "host/ChartOptions.h"
 #include "host/HostCommands.h"
 #include "host/UserCommands.h"

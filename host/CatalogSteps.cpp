@@ -1,4 +1,4 @@
-#include "host/CatalogueSession.h"
+#include "host/CatalogSteps.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "host/StarNames.h"
+#include "host/StarNamesFile.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "chart/StarNames.h"
+#include "chart/NameMerge.h"
 
 #include <cstring>
 #include <limits>

@@ -46,7 +46,7 @@ void RequireDataFiles(const CommandContext& context) {
 
 bool InitCatalogForCommand(CommandContext& context) {
     RequireDataFiles(context);
-    auto initCatalog = context.Plugin().Export<InitCatalogFn>("InitCatalog");
+    auto initCatalog = context.Plugin().InitCatalog();
     const bool loaded = initCatalog();
     if (context.rules.printResults) {
         PrintField("init", loaded ? "1" : "0");
@@ -57,7 +57,7 @@ bool InitCatalogForCommand(CommandContext& context) {
 }
 
 void CalculateForCommand(CommandContext& context) {
-    auto calculate = context.Plugin().Export<CalculateFn>("Calculate");
+    auto calculate = context.Plugin().Calculate();
     const ChartOptions& chart = context.options.chart;
     CommonParams& params = TheHostContext().commonParams;
     params.catalogShown = chart.catalogueShown ? 1 : 0;
@@ -69,7 +69,7 @@ void CalculateForCommand(CommandContext& context) {
 void PrintFoundStar(CommandContext& context, const SearchResult& result) {
     PrintField("catalog-code", FieldText(result.catalogCode, sizeof result.catalogCode));
     PrintField("star-index", std::to_string(result.starIndex));
-    auto getCatalogObject = context.Plugin().Export<GetCatalogObjectFn>("GetCatalogObject");
+    auto getCatalogObject = context.Plugin().GetCatalogObject();
     CatalogObject object = {};
     object.fullDetail = 0;
     if (getCatalogObject(result.starIndex, &object, sizeof object) > 0)

@@ -120,16 +120,16 @@ ChartSession::ChartSession(CommandContext& context)
     : chart_(context.options.chart), printResults_(context.rules.printResults),
       itemised_(ItemisedChartOutput(context)) {
     PluginLibrary& plugin = context.Plugin();
-    auto initCatalog = plugin.Export<InitCatalogFn>("InitCatalog");
-    getCatalogObject_ = plugin.Export<GetCatalogObjectFn>("GetCatalogObject");
-    calculate_ = plugin.Export<CalculateFn>("Calculate");
-    detailCalculate_ = plugin.Export<DetailCalculateFn>("DetailCalculate");
-    drawAll_ = plugin.Export<DrawAllFn>("DrawAll");
-    detailBeginDraw_ = plugin.Export<DetailBeginDrawFn>("DetailBeginDraw");
-    drawObject_ = plugin.Export<DrawObjectFn>("DrawObject");
-    detailEndDraw_ = plugin.Export<DetailEndDrawFn>("DetailEndDraw");
-    getObjectRect_ = plugin.Export<GetObjectRectFn>("GetObjectRect");
-    freeCatalog_ = plugin.Export<FreeCatalogFn>("FreeCatalog");
+    auto initCatalog = plugin.InitCatalog();
+    getCatalogObject_ = plugin.GetCatalogObject();
+    calculate_ = plugin.Calculate();
+    detailCalculate_ = plugin.DetailCalculate();
+    drawAll_ = plugin.DrawAll();
+    detailBeginDraw_ = plugin.DetailBeginDraw();
+    drawObject_ = plugin.DrawObject();
+    detailEndDraw_ = plugin.DetailEndDraw();
+    getObjectRect_ = plugin.GetObjectRect();
+    freeCatalog_ = plugin.FreeCatalog();
 
     RequireDataFiles(context);
     // Labels are measured in the pass already.

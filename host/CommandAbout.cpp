@@ -11,8 +11,8 @@ namespace {
 
 int RunAboutCommand(CommandContext& context) {
     PluginLibrary& plugin = context.Plugin();
-    auto getCatalogInfo = plugin.Export<GetCatalogInfoFn>("GetCatalogInfo");
-    auto freeCatalog = plugin.Export<FreeCatalogFn>("FreeCatalog");
+    auto getCatalogInfo = plugin.GetCatalogInfo();
+    auto freeCatalog = plugin.FreeCatalog();
     InitCatalogForCommand(context);
     CatalogInfo info = {};
     getCatalogInfo(&info);

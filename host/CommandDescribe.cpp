@@ -18,7 +18,7 @@ namespace {
 constexpr int32_t kDescriptionBytes = 1024;
 
 int RunDescribeCommand(CommandContext& context, const StarChoice& star) {
-    auto getObjectStrings = context.Plugin().Export<GetObjectStringsFn>("GetObjectStrings");
+    auto getObjectStrings = context.Plugin().GetObjectStrings();
     InitCatalogForCommand(context);
     CalculateForCommand(context);
     const int32_t index = FindStarIndex(context, star);

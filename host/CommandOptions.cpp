@@ -27,9 +27,9 @@ std::string StoredColourSetting() {
 int RunOptionsCommand(CommandContext& context) {
     RequireDataFiles(context);
     PluginLibrary& plugin = context.Plugin();
-    auto initCatalog = plugin.Export<InitCatalogFn>("InitCatalog");
-    auto freeCatalog = plugin.Export<FreeCatalogFn>("FreeCatalog");
-    auto showOptionsDialog = plugin.Export<ShowOptionsDialogFn>("ShowOptionsDialog");
+    auto initCatalog = plugin.InitCatalog();
+    auto freeCatalog = plugin.FreeCatalog();
+    auto showOptionsDialog = plugin.ShowOptionsDialog();
 
     PrintField("before", StoredColourSetting());
     PrintField("init", initCatalog() ? "1" : "0");

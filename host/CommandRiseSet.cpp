@@ -20,8 +20,8 @@ constexpr int32_t kDescriptionBytes = 1024;
 // "Betelgeuse (HR 2061)", or "HR 2000" for a star without a proper name:
 // the name is the description's second line when it has seven.
 std::string StarTitle(CommandContext& context, int32_t index) {
-    auto getObjectStrings = context.Plugin().Export<GetObjectStringsFn>("GetObjectStrings");
-    auto getCatalogObject = context.Plugin().Export<GetCatalogObjectFn>("GetCatalogObject");
+    auto getObjectStrings = context.Plugin().GetObjectStrings();
+    auto getCatalogObject = context.Plugin().GetCatalogObject();
     CatalogObject object = {};
     object.fullDetail = 0;
     const int32_t hr = getCatalogObject(index, &object, sizeof object) > 0 ? object.hrNumber : 0;
@@ -35,7 +35,7 @@ std::string StarTitle(CommandContext& context, int32_t index) {
 }
 
 int RunRiseSetCommand(CommandContext& context, const StarChoice& star) {
-    auto advancedInfo = context.Plugin().Export<AdvancedInfoFn>("AdvancedInfo");
+    auto advancedInfo = context.Plugin().AdvancedInfo();
 
     RiseSetDialogSetup setup;
     setup.observer.latitudeDegrees = context.options.latitudeDegrees;

@@ -15,8 +15,8 @@ constexpr int32_t kSearchAction = 0;
 
 int RunSearchCommand(CommandContext& context) {
     PluginLibrary& plugin = context.Plugin();
-    auto freeCatalog = plugin.Export<FreeCatalogFn>("FreeCatalog");
-    auto searchObjDialog = plugin.Export<SearchObjDialogFn>("SearchObjDialog");
+    auto freeCatalog = plugin.FreeCatalog();
+    auto searchObjDialog = plugin.SearchObjDialog();
     InitCatalogForCommand(context);
     SearchResult result = {};
     const bool found = searchObjDialog(kSearchAction, &result, sizeof result);

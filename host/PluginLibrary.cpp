@@ -20,10 +20,11 @@ PluginLibrary::PluginLibrary(const std::string& fileName)
     if (!module_.Valid())
         throw PluginError("cannot load " + path_ + " (error " +
                           std::to_string(GetLastError()) + ")");
+#define BSC_FIND_EXPORT(name) exports_.name = reinterpret_cast<name##Fn>(Find(#name));
+    BSC_PLUGIN_EXPORTS(BSC_FIND_EXPORT)
+#undef BSC_FIND_EXPORT
 }
 
-void* PluginLibrary::Resolve(const char* name) const {
-    FARPROC address = GetProcAddress(module_.Get(), name);
-    if (!address) throw PluginError(path_ + " does not export " + name);
-    return reinterpret_cast<void*>(address);
+void* PluginLibrary::Find(const char* name) const {
+    return reinterpret_cast<void*>(GetProcAddress(module_.Get(), name));
 }

@@ -19,7 +19,7 @@ constexpr int32_t kHighestHrNumber = 9110;
 
 int32_t StarCount(CommandContext& context) {
     CatalogInfo info = {};
-    context.Plugin().Export<GetCatalogInfoFn>("GetCatalogInfo")(&info);
+    context.Plugin().GetCatalogInfo()(&info);
     return info.starCount;
 }
 
@@ -45,7 +45,7 @@ int32_t HrNumberNamed(const std::string& name) {
 // The index of the star with HR number `hrNumber`, read from the loaded
 // catalogue's brief records; 0 when it holds none.
 int32_t IndexOfHrNumber(CommandContext& context, int32_t hrNumber) {
-    auto getCatalogObject = context.Plugin().Export<GetCatalogObjectFn>("GetCatalogObject");
+    auto getCatalogObject = context.Plugin().GetCatalogObject();
     const int32_t count = StarCount(context);
     for (int32_t index = 1; index <= count; ++index) {
         CatalogObject object = {};

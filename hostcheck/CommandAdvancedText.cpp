@@ -17,7 +17,7 @@ int RunAdvancedTextCommand(CommandContext& context) {
     const int32_t size = IntegerArgument(context.arguments[0]);
     if (size < 0 || size > kMaxBufferSize) throw UsageError("SIZE out of 0..4096");
     auto getAdvancedInfoStrings =
-        context.Plugin().Export<GetAdvancedInfoStringsFn>("GetAdvancedInfoStrings");
+        context.Plugin().GetAdvancedInfoStrings();
 
     std::vector<char> buffer(size_t(size) + kGuardBytes, char(0xCC));
     const int32_t result = getAdvancedInfoStrings(buffer.data(), size);

@@ -47,7 +47,7 @@ int RunDescribeBytesCommand(CommandContext& context) {
     const int32_t index = IntegerArgument(args[0]);
     const int32_t size = args.size() > 1 ? IntegerArgument(args[1]) : kDefaultSize;
     if (size < 0 || size > kMaxBufferSize) throw UsageError("SIZE out of 0..4096");
-    auto getObjectStrings = context.Plugin().Export<GetObjectStringsFn>("GetObjectStrings");
+    auto getObjectStrings = context.Plugin().GetObjectStrings();
     PrintField("decimal-separator", SystemDecimalSeparator());
 
     InitCatalogForCommand(context);

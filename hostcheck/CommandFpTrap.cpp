@@ -352,7 +352,7 @@ void DriveDialogs(const PluginCalls& calls, const PluginLibrary& plugin) {
         Case c("ShowOptionsDialog");
         g_buttonToPress = IDCANCEL;
         SetTimer(nullptr, 0, kPressAfterMilliseconds, PressButton);
-        plugin.Export<ShowOptionsDialogFn>("ShowOptionsDialog")();
+        plugin.ShowOptionsDialog()();
     }
 }
 

@@ -6,7 +6,7 @@
 #include "plugin/PluginExports.h"
 
 int RunIdentityCommand(CommandContext& context) {
-    auto getCatalogInfo = context.Plugin().Export<GetCatalogInfoFn>("GetCatalogInfo");
+    auto getCatalogInfo = context.Plugin().GetCatalogInfo();
 
     // Guard bytes behind the record show a plug-in that writes past 60 bytes.
     unsigned char buffer[sizeof(CatalogInfo) + 4];

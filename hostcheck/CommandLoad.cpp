@@ -10,7 +10,7 @@
 namespace {
 
 void PrintLoadState(CommandContext& context, const char* countLabel, const char* loadedLabel) {
-    auto getCatalogInfo = context.Plugin().Export<GetCatalogInfoFn>("GetCatalogInfo");
+    auto getCatalogInfo = context.Plugin().GetCatalogInfo();
     CatalogInfo info;
     std::memset(&info, 0, sizeof info);
     getCatalogInfo(&info);
@@ -23,7 +23,7 @@ void PrintLoadState(CommandContext& context, const char* countLabel, const char*
 int RunLoadCommand(CommandContext& context) {
     const bool keep = !context.arguments.empty() && context.arguments[0] == "keep";
     if (!context.arguments.empty() && !keep) throw UsageError("usage: load [keep]");
-    auto freeCatalog = context.Plugin().Export<FreeCatalogFn>("FreeCatalog");
+    auto freeCatalog = context.Plugin().FreeCatalog();
 
     InitCatalogForCommand(context);
     PrintLoadState(context, "star-count", "loaded");
@@ -36,8 +36,8 @@ int RunLoadCommand(CommandContext& context) {
 int RunLoadFreeCycleCommand(CommandContext& context) {
     const int32_t cycles = IntegerArgument(context.arguments[0]);
     if (cycles < 1) throw UsageError("CYCLES must be at least 1");
-    auto initCatalog = context.Plugin().Export<InitCatalogFn>("InitCatalog");
-    auto freeCatalog = context.Plugin().Export<FreeCatalogFn>("FreeCatalog");
+    auto initCatalog = context.Plugin().InitCatalog();
+    auto freeCatalog = context.Plugin().FreeCatalog();
     int32_t failures = 0;
     for (int32_t i = 0; i < cycles; ++i) {
         if (!initCatalog()) ++failures;

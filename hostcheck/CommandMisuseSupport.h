@@ -12,22 +12,22 @@
 
 struct PluginCalls {
     explicit PluginCalls(const PluginLibrary& plugin)
-        : getCatalogInfo(plugin.Export<GetCatalogInfoFn>("GetCatalogInfo")),
-          initCatalog(plugin.Export<InitCatalogFn>("InitCatalog")),
-          freeCatalog(plugin.Export<FreeCatalogFn>("FreeCatalog")),
-          getCatalogObject(plugin.Export<GetCatalogObjectFn>("GetCatalogObject")),
-          calculate(plugin.Export<CalculateFn>("Calculate")),
-          detailCalculate(plugin.Export<DetailCalculateFn>("DetailCalculate")),
-          drawAll(plugin.Export<DrawAllFn>("DrawAll")),
-          detailBeginDraw(plugin.Export<DetailBeginDrawFn>("DetailBeginDraw")),
-          drawObject(plugin.Export<DrawObjectFn>("DrawObject")),
-          detailEndDraw(plugin.Export<DetailEndDrawFn>("DetailEndDraw")),
-          getObjectRect(plugin.Export<GetObjectRectFn>("GetObjectRect")),
-          getObjectStrings(plugin.Export<GetObjectStringsFn>("GetObjectStrings")),
+        : getCatalogInfo(plugin.GetCatalogInfo()),
+          initCatalog(plugin.InitCatalog()),
+          freeCatalog(plugin.FreeCatalog()),
+          getCatalogObject(plugin.GetCatalogObject()),
+          calculate(plugin.Calculate()),
+          detailCalculate(plugin.DetailCalculate()),
+          drawAll(plugin.DrawAll()),
+          detailBeginDraw(plugin.DetailBeginDraw()),
+          drawObject(plugin.DrawObject()),
+          detailEndDraw(plugin.DetailEndDraw()),
+          getObjectRect(plugin.GetObjectRect()),
+          getObjectStrings(plugin.GetObjectStrings()),
           getAdvancedInfoStrings(
-              plugin.Export<GetAdvancedInfoStringsFn>("GetAdvancedInfoStrings")),
-          advancedInfo(plugin.Export<AdvancedInfoFn>("AdvancedInfo")),
-          searchObjDialog(plugin.Export<SearchObjDialogFn>("SearchObjDialog")) {}
+              plugin.GetAdvancedInfoStrings()),
+          advancedInfo(plugin.AdvancedInfo()),
+          searchObjDialog(plugin.SearchObjDialog()) {}
 
     GetCatalogInfoFn getCatalogInfo;
     InitCatalogFn initCatalog;

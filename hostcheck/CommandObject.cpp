@@ -58,7 +58,7 @@ int RunObjectCommand(CommandContext& context) {
     }
     const int32_t size = args.size() > 2 ? IntegerArgument(args[2]) : int32_t(sizeof(CatalogObject));
     if (size < 0 || size > kMaxBufferSize) throw UsageError("SIZE out of 0..4096");
-    auto getCatalogObject = context.Plugin().Export<GetCatalogObjectFn>("GetCatalogObject");
+    auto getCatalogObject = context.Plugin().GetCatalogObject();
 
     InitCatalogForCommand(context);
     std::vector<uint8_t> buffer(size_t(size) + kGuardBytes, kFill);

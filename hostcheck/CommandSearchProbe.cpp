@@ -60,9 +60,9 @@ int RunSearchCommand(CommandContext& context) {
     if (dialogs < 1 || dialogs > kMaxDialogs) throw UsageError("DIALOGS out of 1..10");
     std::vector<unsigned char> buffer = GuardedBuffer(size);
     PluginLibrary& plugin = context.Plugin();
-    auto initCatalog = plugin.Export<InitCatalogFn>("InitCatalog");
-    auto freeCatalog = plugin.Export<FreeCatalogFn>("FreeCatalog");
-    auto searchObjDialog = plugin.Export<SearchObjDialogFn>("SearchObjDialog");
+    auto initCatalog = plugin.InitCatalog();
+    auto freeCatalog = plugin.FreeCatalog();
+    auto searchObjDialog = plugin.SearchObjDialog();
     std::unique_ptr<SearchDialogProbe> probe;
     if (arguments.size() >= 3) probe = std::make_unique<SearchDialogProbe>(arguments[2]);
 
@@ -86,7 +86,7 @@ int RunSearchCommand(CommandContext& context) {
 int RunSearchCaptionCommand(CommandContext& context) {
     const int32_t size = IntegerArgument(context.arguments[0]);
     std::vector<unsigned char> buffer = GuardedBuffer(size);
-    auto searchObjDialog = context.Plugin().Export<SearchObjDialogFn>("SearchObjDialog");
+    auto searchObjDialog = context.Plugin().SearchObjDialog();
     const bool written = searchObjDialog(kCaptionAction, buffer.data(), size);
     PrintField("result", written ? "1" : "0");
     PrintField("buffer", HexBytes(buffer.data(), buffer.size()));

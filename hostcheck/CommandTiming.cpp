@@ -173,8 +173,8 @@ int RunTimingCommand(CommandContext& context) {
     const int32_t repeats =
         context.arguments.empty() ? kDefaultRepeats : IntegerArgument(context.arguments[0]);
     if (repeats < 1 || repeats > 100000) throw UsageError("REPEATS out of 1..100000");
-    auto initCatalog = context.Plugin().Export<InitCatalogFn>("InitCatalog");
-    auto freeCatalog = context.Plugin().Export<FreeCatalogFn>("FreeCatalog");
+    auto initCatalog = context.Plugin().InitCatalog();
+    auto freeCatalog = context.Plugin().FreeCatalog();
 
     std::vector<double> init, fileWork, read, setting, initToFileWork, initToRead;
     std::vector<char> starsA, starsB;
@@ -272,8 +272,8 @@ int RunFirstTimingCommand(CommandContext& context) {
     InitCatalogFn initCatalog = nullptr;
     FreeCatalogFn freeCatalog = nullptr;
     if (what == "load") {
-        initCatalog = context.Plugin().Export<InitCatalogFn>("InitCatalog");
-        freeCatalog = context.Plugin().Export<FreeCatalogFn>("FreeCatalog");
+        initCatalog = context.Plugin().InitCatalog();
+        freeCatalog = context.Plugin().FreeCatalog();
     }
     std::unique_ptr<char[]> keptBlock;  // held until the timed load is over
     double warmUpMicroseconds = 0;      // printed after the load: output warms too

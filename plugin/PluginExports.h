@@ -6,7 +6,7 @@
 // definition whose result or arguments differ does not compile. Standard
 // calling convention, undecorated names; Booleans are one byte. BSC5P.def
 // names the same sixteen for the linker, and the Windows suite checks the
-// DLL's export table against the BSC_DECLARE_EXPORT lines below.
+// DLL's export table against the BSC_PLUGIN_EXPORTS list below.
 #include <cstdint>
 #include <type_traits>
 
@@ -42,19 +42,15 @@ using AdvancedInfoFn = void(BSC_STDCALL*)(int32_t index, int32_t unused);
 using SearchObjDialogFn = bool(BSC_STDCALL*)(int32_t action, void* buffer, int32_t size);
 using ShowOptionsDialogFn = int32_t(BSC_STDCALL*)();
 
-BSC_DECLARE_EXPORT(GetCatalogInfo);
-BSC_DECLARE_EXPORT(InitCatalog);
-BSC_DECLARE_EXPORT(FreeCatalog);
-BSC_DECLARE_EXPORT(GetCatalogObject);
-BSC_DECLARE_EXPORT(Calculate);
-BSC_DECLARE_EXPORT(DetailCalculate);
-BSC_DECLARE_EXPORT(DrawAll);
-BSC_DECLARE_EXPORT(DetailBeginDraw);
-BSC_DECLARE_EXPORT(DrawObject);
-BSC_DECLARE_EXPORT(DetailEndDraw);
-BSC_DECLARE_EXPORT(GetObjectRect);
-BSC_DECLARE_EXPORT(GetObjectStrings);
-BSC_DECLARE_EXPORT(GetAdvancedInfoStrings);
-BSC_DECLARE_EXPORT(AdvancedInfo);
-BSC_DECLARE_EXPORT(SearchObjDialog);
-BSC_DECLARE_EXPORT(ShowOptionsDialog);
+// The sixteen names, once, each standing for its type nameFn above: the
+// declarations below and a host's table of the exports
+// (host/PluginLibrary.h) are made from this list.
+#define BSC_PLUGIN_EXPORTS(X)                                                               \
+    X(GetCatalogInfo) X(InitCatalog) X(FreeCatalog) X(GetCatalogObject) X(Calculate)       \
+    X(DetailCalculate) X(DrawAll) X(DetailBeginDraw) X(DrawObject) X(DetailEndDraw)        \
+    X(GetObjectRect) X(GetObjectStrings) X(GetAdvancedInfoStrings) X(AdvancedInfo)         \
+    X(SearchObjDialog) X(ShowOptionsDialog)
+
+#define BSC_DECLARE_LISTED_EXPORT(name) BSC_DECLARE_EXPORT(name);
+BSC_PLUGIN_EXPORTS(BSC_DECLARE_LISTED_EXPORT)
+#undef BSC_DECLARE_LISTED_EXPORT

@@ -47,13 +47,13 @@ std::string Caption(const SkyViewState& view, const StereographicProjection& pro
 
 SkyChart::SkyChart(CommandContext& context) : context_(context), session_(context) {
     PluginLibrary& plugin = context.Plugin();
-    getObjectRect_ = plugin.Export<GetObjectRectFn>("GetObjectRect");
-    getObjectStrings_ = plugin.Export<GetObjectStringsFn>("GetObjectStrings");
-    getCatalogObject_ = plugin.Export<GetCatalogObjectFn>("GetCatalogObject");
-    searchObjDialog_ = plugin.Export<SearchObjDialogFn>("SearchObjDialog");
-    showOptionsDialog_ = plugin.Export<ShowOptionsDialogFn>("ShowOptionsDialog");
-    advancedInfo_ = plugin.Export<AdvancedInfoFn>("AdvancedInfo");
-    getAdvancedInfoStrings_ = plugin.Export<GetAdvancedInfoStringsFn>("GetAdvancedInfoStrings");
+    getObjectRect_ = plugin.GetObjectRect();
+    getObjectStrings_ = plugin.GetObjectStrings();
+    getCatalogObject_ = plugin.GetCatalogObject();
+    searchObjDialog_ = plugin.SearchObjDialog();
+    showOptionsDialog_ = plugin.ShowOptionsDialog();
+    advancedInfo_ = plugin.AdvancedInfo();
+    getAdvancedInfoStrings_ = plugin.GetAdvancedInfoStrings();
 }
 
 SkyChart::~SkyChart() = default;

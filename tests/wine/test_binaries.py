@@ -28,7 +28,8 @@ def def_file_exports(path):
 def declared_plugin_exports():
     """The exports that plugin/PluginExports.h declares, each from its type."""
     text = (harness.source_dir() / "plugin" / "PluginExports.h").read_text()
-    return re.findall(r"^BSC_DECLARE_EXPORT\((\w+)\);", text, re.MULTILINE)
+    listed = re.search(r"^#define BSC_PLUGIN_EXPORTS\(X\)((?:.*\\\n)*.*)$", text, re.MULTILINE)
+    return re.findall(r"\bX\((\w+)\)", listed.group(1))
 
 
 # The host's contract: the sixteen names it looks up.

@@ -8,6 +8,7 @@
 
 #include "plugin/HostVocabulary.h"
 #include "host/ChartOptions.h"
+#include "host/HostFiles.h"
 #include "host/HostContext.h"
 #include "host/HostOutput.h"
 #include "plugin/PluginExports.h"
@@ -31,9 +32,7 @@ std::string Double17(double value) {
 void RequireDataFiles(const CommandContext& context) {
     if (!context.rules.checkInput) return;
     for (const char* name : {kStarsAFileName, kStarsBFileName}) {
-        const DWORD attributes = GetFileAttributesA(name);
-        if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
-            continue;
+        if (FileExists(name)) continue;
         char folder[MAX_PATH] = {};
         GetCurrentDirectoryA(sizeof folder, folder);
         throw std::runtime_error(std::string("no ") + name + " in " + folder +

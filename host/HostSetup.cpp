@@ -8,6 +8,7 @@
 #include "host/ChartHost.h"
 #include "host/HostCatalogues.h"
 #include "host/HostContext.h"
+#include "host/HostFiles.h"
 #include "host/PluginLibrary.h"
 #include "host/StarNamesFile.h"
 #include "plugin/HostVocabulary.h"
@@ -21,11 +22,6 @@ std::string AbsolutePath(const std::string& path) {
     const DWORD length = GetFullPathNameA(path.c_str(), needed, full.data(), nullptr);
     if (length == 0 || length >= needed) throw std::runtime_error("bad path " + path);
     return std::string(full.data(), length);
-}
-
-bool FileExists(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 // The "SNAME" records: from --star-names, else from the file shipped beside

@@ -58,7 +58,7 @@ const CheckCommand kCheckCommands[] = {
     {"search", "[SIZE [DIALOGS [QUERY_FILE]]]",
      "open the star search dialog DIALOGS times (default 1) with a SIZE-byte buffer (default"
      " 26), print each star found",
-     0, 3, RunSearchCommand, CommandKind::Dialog},
+     0, 3, RunSearchProbeCommand, CommandKind::Dialog},
     {"search-caption", "SIZE", "print the search command's caption (SearchObjDialog action 1)",
      1, 1, RunSearchCaptionCommand, CommandKind::Plain},
     {"misuse", "", "call every export with bad indices, sizes and ranges in each catalogue state",

@@ -24,7 +24,7 @@ int RunDescribeBytesCommand(CommandContext& context);
 int RunAdvancedTextCommand(CommandContext& context);
 int RunTimingCommand(CommandContext& context);
 int RunFirstTimingCommand(CommandContext& context);
-int RunSearchCommand(CommandContext& context);
+int RunSearchProbeCommand(CommandContext& context);
 int RunSearchCaptionCommand(CommandContext& context);
 int RunMisuseCommand(CommandContext& context);
 int RunHoldOpenCommand(CommandContext& context);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/CatalogSteps.h"
+#include "host/HostFiles.h"
 #include "hostcheck/CommandMisuseSupport.h"
 #include "hostcheck/CheckCommands.h"
 #include "host/HostOutput.h"
@@ -25,10 +26,6 @@ constexpr DWORD kPollMs = 50;
 constexpr DWORD kSignalWaitMs = 120 * 1000;
 constexpr int32_t kObjectSize = int32_t(sizeof(CatalogObject));
 constexpr int32_t kDescriptionSize = 255;
-
-bool FileExists(const std::string& path) {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
 
 // Waits until `path` exists or `timeoutMs` pass; true when it exists.
 bool WaitForFile(const std::string& path, DWORD timeoutMs) {

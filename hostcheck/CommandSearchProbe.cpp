@@ -52,7 +52,7 @@ SearchResult FoundStar(const unsigned char* buffer) {
 
 }  // namespace
 
-int RunSearchCommand(CommandContext& context) {
+int RunSearchProbeCommand(CommandContext& context) {
     const std::vector<std::string>& arguments = context.arguments;
     const int32_t size =
         arguments.empty() ? int32_t(sizeof(SearchResult)) : IntegerArgument(arguments[0]);

@@ -45,6 +45,14 @@ struct ChartHost {
     // A test instrument's own projection answers in place of the projection's;
     // null: the projection.
     bool (*projectionAnswer)(double raDeg, double decDeg, int32_t* x, int32_t* y) = nullptr;
+    // The same for QuickRaDecToXY, with its arguments as the plug-in passed
+    // them, before the host makes degrees of them; null: projectionAnswer or
+    // the projection, of the arc minutes in degrees.
+    bool (*quickProjectionAnswer)(int32_t raArcmin, int32_t decArcmin, int32_t* x,
+                                  int32_t* y) = nullptr;
+    // A test instrument's width of a label in place of the fonts' measure;
+    // the label is then not drawn. Null: the fonts.
+    int32_t (*labelWidthAnswer)(const char* text) = nullptr;
 
     // The DC that text is laid out on: the canvas, or one for measuring.
     HDC TextDc();

@@ -30,6 +30,8 @@ BSC_HOST_API bool BSC_STDCALL RaDecToXY(double raDegrees, double decDegrees, int
 
 BSC_HOST_API bool BSC_STDCALL QuickRaDecToXY(int32_t raArcmin, int32_t decArcmin, int32_t* x,
                                              int32_t* y) {
+    if (TheChartHost().quickProjectionAnswer)
+        return TheChartHost().quickProjectionAnswer(raArcmin, decArcmin, x, y);
     return ProjectAndStore(raArcmin / 60.0, decArcmin / 60.0, x, y);
 }
 
@@ -61,12 +63,17 @@ BSC_HOST_API int32_t BSC_STDCALL DrawString(const char* text, int32_t x, int32_t
     // A drawn label belongs to the symbol drawn just before it.
     DrawnStar* star =
         mode == 1 && !host.drawn.empty() && !host.drawn.back().labelled ? &host.drawn.back() : nullptr;
-    const bool defer = star && host.deferLabels;
-    const bool draw = mode == 1 && host.canvas && !defer;
-    const HDC dc = host.TextDc();
-    if (draw) SetTextColor(dc, host.drawColours[kTextColourSlot]);
-    const int32_t width =
-        LayOutLabel(dc, host.Fonts(), text, x, y, draw, draw ? &host.missingGlyphs : nullptr);
+    int32_t width = 0;
+    if (host.labelWidthAnswer) {
+        width = host.labelWidthAnswer(text);
+    } else {
+        const bool defer = star && host.deferLabels;
+        const bool draw = mode == 1 && host.canvas && !defer;
+        const HDC dc = host.TextDc();
+        if (draw) SetTextColor(dc, host.drawColours[kTextColourSlot]);
+        width = LayOutLabel(dc, host.Fonts(), text, x, y, draw,
+                            draw ? &host.missingGlyphs : nullptr);
+    }
     if (star) {
         star->labelled = true;
         star->label = text;

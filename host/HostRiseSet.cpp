@@ -19,6 +19,7 @@ struct DialogState {
     RiseSetDialogSetup setup;
     int32_t openings = 0;
     RiseSetPositionCallbackFn lastCallback = nullptr;
+    RiseSetPosition lastPosition;
     RiseSetPresenter presenter = nullptr;
 };
 
@@ -102,14 +103,17 @@ int32_t RiseSetDialogOpenings() { return TheDialog().openings; }
 
 RiseSetPositionCallbackFn LastRiseSetCallback() { return TheDialog().lastCallback; }
 
+RiseSetPosition LastRiseSetPosition() { return TheDialog().lastPosition; }
+
 BSC_HOST_API void BSC_STDCALL ShowRiseSettDialog(double altitudeDegrees, double riseSetValue,
                                                  RiseSetPositionCallbackFn callback) {
     DialogState& dialog = TheDialog();
     ++dialog.openings;
     dialog.lastCallback = callback;
+    dialog.lastPosition = {};
     if (dialog.setup.quiet) {
-        double raDegrees = 0.0, decDegrees = 0.0;
-        if (callback) callback(0.0, &raDegrees, &decDegrees);
+        if (callback)
+            callback(0.0, &dialog.lastPosition.raDegrees, &dialog.lastPosition.decDegrees);
         return;
     }
     const bool exact = dialog.setup.exactValues;
@@ -126,6 +130,7 @@ BSC_HOST_API void BSC_STDCALL ShowRiseSettDialog(double altitudeDegrees, double 
     // The first 8 bytes of the callback's arguments mean nothing to it.
     double raDegrees = 0.0, decDegrees = 0.0;
     callback(0.0, &raDegrees, &decDegrees);
+    dialog.lastPosition = {raDegrees, decDegrees};
 
     // The chart's calendar day in the observer's zone.
     const RiseSetDialogSetup& setup = dialog.setup;

@@ -42,3 +42,11 @@ int32_t RiseSetDialogOpenings();
 // The position callback of the last opening (null before the first), so a
 // command can call it again later, as a dialog left open would.
 RiseSetPositionCallbackFn LastRiseSetCallback();
+
+// The position the last opening read through the callback, as it came (quiet
+// openings too); zeros before the first and after one without a callback.
+struct RiseSetPosition {
+    double raDegrees = 0.0;
+    double decDegrees = 0.0;
+};
+RiseSetPosition LastRiseSetPosition();

@@ -76,6 +76,11 @@ const CheckCommand kCheckCommands[] = {
      "trap floating-point faults, then drive hostile doubles through every export; the x87"
      " control word and MXCSR after each call and inside each callback",
      0, 0, RunFpTrapCommand, CommandKind::Plain},
+    {"fp-states", "",
+     "for each of a table of host floating-point settings, every star's records, description,"
+     " projected positions, hit rectangles and rising/setting position, compared with those"
+     " under 0x037f / 0x1f80; the setting after each call and inside each callback",
+     0, 0, RunFpStatesCommand, CommandKind::Plain},
     {"reload-soak", "ROUNDS DLL",
      "LoadLibrary DLL, InitCatalog, FreeCatalog, FreeLibrary ROUNDS times; handles before and"
      " after, and the kinds gained",

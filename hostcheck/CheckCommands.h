@@ -31,4 +31,5 @@ int RunHoldOpenCommand(CommandContext& context);
 int RunReadAfterSignalCommand(CommandContext& context);
 int RunSoakCommand(CommandContext& context);
 int RunFpTrapCommand(CommandContext& context);
+int RunFpStatesCommand(CommandContext& context);
 int RunReloadSoakCommand(CommandContext& context);

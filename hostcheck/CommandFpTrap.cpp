@@ -27,8 +27,9 @@
 #include <vector>
 
 #include "host/ChartHost.h"
-#include "hostcheck/CommandMisuseSupport.h"
 #include "hostcheck/CheckCommands.h"
+#include "hostcheck/CommandMisuseSupport.h"
+#include "hostcheck/FpControl.h"
 #include "host/HostContext.h"
 #include "host/HostOutput.h"
 #include "host/RiseSetDialog.h"
@@ -39,45 +40,17 @@ namespace {
 
 // The x87 control word's and MXCSR's mask bits for invalid operation (bit 0),
 // division by zero (bit 2) and overflow (bit 3); MXCSR holds its masks 7 bits
-// higher and its exception flags in bits 0-5.
+// higher.
 constexpr uint16_t kX87TrappedMasks = 0x01 | 0x04 | 0x08;
 constexpr uint32_t kSseTrappedMasks = uint32_t(kX87TrappedMasks) << 7;
-constexpr uint32_t kSseExceptionFlags = 0x3F;
-
-// The setting compared: the whole x87 control word, and MXCSR but for its
-// six exception flags, which the host's own code in a callback may raise.
-struct FpControl {
-    uint16_t x87 = 0;
-    uint32_t mxcsr = 0;
-    bool operator==(const FpControl& other) const {
-        return x87 == other.x87 &&
-               (mxcsr & ~kSseExceptionFlags) == (other.mxcsr & ~kSseExceptionFlags);
-    }
-};
-
-FpControl ReadFpControl() {
-    FpControl control;
-    __asm__ __volatile__("fnstcw %0" : "=m"(control.x87));
-    __asm__ __volatile__("stmxcsr %0" : "=m"(control.mxcsr));
-    return control;
-}
 
 // The host's own setting: the three exceptions trap on both units.
 FpControl UnmaskTrappedExceptions() {
     FpControl control = ReadFpControl();
     control.x87 = uint16_t(control.x87 & ~kX87TrappedMasks);
-    control.mxcsr = (control.mxcsr & ~kSseTrappedMasks) & ~kSseExceptionFlags;
-    __asm__ __volatile__("fnclex");
-    __asm__ __volatile__("fldcw %0" : : "m"(control.x87));
-    __asm__ __volatile__("ldmxcsr %0" : : "m"(control.mxcsr));
+    control.mxcsr &= ~kSseTrappedMasks;
+    LoadFpControl(control);
     return ReadFpControl();
-}
-
-std::string ControlText(const FpControl& control) {
-    char text[40];
-    std::snprintf(text, sizeof text, "cw=%04x mxcsr=%08lx", unsigned(control.x87),
-                  static_cast<unsigned long>(control.mxcsr));
-    return text;
 }
 
 // What the run found; the callbacks reach it through this.

@@ -1,8 +1,8 @@
 #pragma once
 // Every export runs its work through Guarded, so no C++ exception ever
 // crosses into the host: a failure becomes the export's refusal value. The
-// work runs with floating-point exceptions masked, and the host gets its own
-// floating-point setting back (FloatingPointControl.h).
+// work runs under the plug-in's floating-point setting, and the host gets
+// its own back (FloatingPointControl.h).
 #include <exception>
 
 #include "plugin/FloatingPointControl.h"

@@ -6,10 +6,15 @@
 
 namespace {
 
-// All six exceptions (invalid, denormal, zero-divide, overflow, underflow,
-// precision): the low six bits of the x87 control word, bits 7-12 of MXCSR.
-constexpr unsigned short kX87AllMasks = 0x3F;
-constexpr unsigned int kSseAllMasks = 0x1F80;
+// The plug-in's own setting. x87: all six exceptions masked (bits 0-5), the
+// reserved bit 6 that reads as one, 64-bit precision (bits 8-9: 11) and
+// round to nearest (bits 10-11: 00). MXCSR: all six masked (bits 7-12),
+// round to nearest (bits 13-14: 00), flush-to-zero (bit 15) and
+// denormals-are-zero (bit 6) off, no flag raised. The x87's default as
+// fninit leaves it and what the MinGW runtime starts a program with: the
+// setting the tests' expected values were made under.
+constexpr unsigned short kPluginX87Control = 0x037F;
+constexpr unsigned int kPluginMxcsr = 0x1F80;
 
 // The innermost entry running, or null.
 PluginFloatingPoint* innermostEntry = nullptr;
@@ -17,7 +22,7 @@ PluginFloatingPoint* innermostEntry = nullptr;
 #if defined(__i386__) || defined(__x86_64__)
 
 void SaveHost(unsigned char (&x87)[28], unsigned int& mxcsr) {
-    // fnstenv also masks every x87 exception.
+    // fnstenv also masks every x87 exception, until the plug-in's setting.
     __asm__ __volatile__("fnstenv %0" : "=m"(x87) : : "memory");
     __asm__ __volatile__("stmxcsr %0" : "=m"(mxcsr) : : "memory");
 }
@@ -30,11 +35,9 @@ void RestoreHost(const unsigned char (&x87)[28], unsigned int mxcsr) {
     __asm__ __volatile__("ldmxcsr %0" : : "m"(mxcsr) : "memory");
 }
 
-void MaskAll(const unsigned char (&hostX87)[28], unsigned int hostMxcsr) {
-    unsigned short control = 0;
-    __builtin_memcpy(&control, hostX87, sizeof control);  // the environment's first field
-    control = static_cast<unsigned short>(control | kX87AllMasks);
-    const unsigned int mxcsr = hostMxcsr | kSseAllMasks;
+void EnterPluginSetting() {
+    const unsigned short control = kPluginX87Control;
+    const unsigned int mxcsr = kPluginMxcsr;
     __asm__ __volatile__("fldcw %0" : : "m"(control) : "memory");
     __asm__ __volatile__("ldmxcsr %0" : : "m"(mxcsr) : "memory");
 }
@@ -43,7 +46,7 @@ void MaskAll(const unsigned char (&hostX87)[28], unsigned int hostMxcsr) {
 
 void SaveHost(unsigned char (&)[28], unsigned int& mxcsr) { mxcsr = 0; }
 void RestoreHost(const unsigned char (&)[28], unsigned int) {}
-void MaskAll(const unsigned char (&)[28], unsigned int) {}
+void EnterPluginSetting() {}
 
 #endif
 
@@ -51,7 +54,7 @@ void MaskAll(const unsigned char (&)[28], unsigned int) {}
 
 PluginFloatingPoint::PluginFloatingPoint() noexcept : outer_(innermostEntry) {
     SaveHost(hostX87_, hostMxcsr_);
-    MaskAll(hostX87_, hostMxcsr_);
+    EnterPluginSetting();
     innermostEntry = this;
 }
 
@@ -68,5 +71,5 @@ HostFloatingPoint::~HostFloatingPoint() {
     if (!entry_) return;
     // What the host set meanwhile is its setting from now on.
     SaveHost(entry_->hostX87_, entry_->hostMxcsr_);
-    MaskAll(entry_->hostX87_, entry_->hostMxcsr_);
+    EnterPluginSetting();
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/ChartDecorations.h"
-#include "host/ChartHost.h"
+#include "host/ChartServiceState.h"
 #include "host/ChartText.h"
 #include "host/LabelLayout.h"
 

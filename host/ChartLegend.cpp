@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "host/ChartDecorations.h"
-#include "host/ChartHost.h"
+#include "host/ChartServiceState.h"
 #include "plugin/WindowsHandle.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "host/CatalogSteps.h"
 #include "host/ChartDecorations.h"
-#include "host/ChartHost.h"
+#include "host/ChartServiceState.h"
 #include "host/ChartLabels.h"
 #include "host/ConstellationLines.h"
 #include "host/DescriptionReading.h"
@@ -54,8 +54,8 @@ public:
 // Labels wait until every symbol is drawn (DrawOverlay draws them).
 class DeferringLabels {
 public:
-    DeferringLabels() { TheChartHost().deferLabels = true; }
-    ~DeferringLabels() { TheChartHost().deferLabels = false; }
+    DeferringLabels() { TheChartServiceState().deferLabels = true; }
+    ~DeferringLabels() { TheChartServiceState().deferLabels = false; }
 };
 
 class HandingOutRanges {
@@ -145,11 +145,11 @@ ChartSession::ChartSession(CommandContext& context)
         freeCatalog_();
         throw;
     }
-    TheChartHost().canvas = canvas_.get();
+    TheChartServiceState().canvas = canvas_.get();
 }
 
 ChartSession::~ChartSession() {
-    TheChartHost().canvas = nullptr;
+    TheChartServiceState().canvas = nullptr;
     freeCatalog_();
 }
 
@@ -164,16 +164,16 @@ void ChartSession::DetailCalculate(double raFrom, double raTo, double decFrom, d
 }
 
 void ChartSession::DrawAll() {
-    TheChartHost().drawn.clear();
-    TheChartHost().missingGlyphs = 0;
+    TheChartServiceState().drawn.clear();
+    TheChartServiceState().missingGlyphs = 0;
     HandingOutRanges ranges(runs_);
     DeferringLabels deferring;
     drawAll_(canvas_->Dc(), 0, 0, canvas_->Width(), canvas_->Height(), HandOutRange);
 }
 
 int32_t ChartSession::DrawDetail() {
-    TheChartHost().drawn.clear();
-    TheChartHost().missingGlyphs = 0;
+    TheChartServiceState().drawn.clear();
+    TheChartServiceState().missingGlyphs = 0;
     DeferringLabels deferring;
     const HDC dc = canvas_->Dc();
     detailBeginDraw_(dc, 0, 0, 0, 0);
@@ -186,7 +186,7 @@ int32_t ChartSession::DrawDetail() {
 }
 
 void ChartSession::DrawUnderlay() {
-    const StereographicProjection& projection = TheChartHost().projection;
+    const StereographicProjection& projection = TheChartServiceState().projection;
     if (chart_.grid) DrawGridLines(canvas_->Dc(), projection);
     const std::string path = BoundaryFilePath(chart_);
     if (!path.empty()) {
@@ -196,7 +196,7 @@ void ChartSession::DrawUnderlay() {
 }
 
 void ChartSession::DrawOverlay(const std::string& caption) {
-    ChartHost& host = TheChartHost();
+    ChartServiceState& host = TheChartServiceState();
     const HDC dc = canvas_->Dc();
     const DecorationFont font(kDecorationFontPx);
     // The colour classes mean something only when the plug-in used them.
@@ -217,7 +217,7 @@ void ChartSession::DrawOverlay(const std::string& caption) {
 void ChartSession::NewFrame(int32_t widthPx, int32_t heightPx) {
     // Made before the old one goes: a failure leaves the last frame in place.
     auto fresh = std::make_unique<ChartCanvas>(widthPx, heightPx, kSkyBackground);
-    TheChartHost().canvas = fresh.get();
+    TheChartServiceState().canvas = fresh.get();
     canvas_ = std::move(fresh);
 }
 
@@ -259,7 +259,7 @@ int32_t ChartSession::StarsInRuns() const {
 }
 
 void ChartSession::PrintResults() {
-    const ChartHost& host = TheChartHost();
+    const ChartServiceState& host = TheChartServiceState();
     PrintField("caption", overlay_.caption);
     PrintField("boundaries", boundariesDrawn_.empty() ? "none" : boundariesDrawn_);
     PrintField("stars-shown", std::to_string(StarsInRuns()));

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "host/ChartCaption.h"
-#include "host/ChartHost.h"
+#include "host/ChartServiceState.h"
 #include "host/ChartSession.h"
 #include "host/ChartText.h"
 #include "host/HostCommands.h"
@@ -36,7 +36,7 @@ std::string Fixed(double value, int decimals) {
 
 void PrintChartSetting(const CommandContext& context, bool detailView) {
     const ChartOptions& chart = context.options.chart;
-    const StereographicProjection& projection = TheChartHost().projection;
+    const StereographicProjection& projection = TheChartServiceState().projection;
     const CommonParams& params = TheHostContext().commonParams;
     if (!detailView && !chart.regionName.empty()) PrintField("region", chart.regionName);
     PrintField("centre", Fixed(projection.centreRaDeg, 3) + " " +
@@ -51,7 +51,7 @@ void PrintChartSetting(const CommandContext& context, bool detailView) {
 }
 
 std::string Caption(const std::string& title, const ChartOptions& chart) {
-    const StereographicProjection& projection = TheChartHost().projection;
+    const StereographicProjection& projection = TheChartServiceState().projection;
     CaptionFacts facts;
     facts.title = title;
     facts.centreRaDeg = projection.centreRaDeg;
@@ -74,7 +74,7 @@ void CheckField(const StereographicProjection& projection, const char* what) {
 
 int RunChartCommand(CommandContext& context) {
     const ChartOptions& chart = context.options.chart;
-    CheckField(TheChartHost().projection, "the chart");
+    CheckField(TheChartServiceState().projection, "the chart");
     ChartSession session(context);
     PrintChartSetting(context, false);
     session.Calculate();
@@ -96,7 +96,7 @@ int RunDetailCommand(CommandContext& context) {
 
     // The detail view fills the picture with the window.
     const ChartOptions& chart = context.options.chart;
-    StereographicProjection& projection = TheChartHost().projection;
+    StereographicProjection& projection = TheChartServiceState().projection;
     const double decCentre = (decFrom + decTo) / 2;
     projection.centreRaDeg = std::fmod((raFrom + raTo) / 2, 360.0);
     projection.centreDecDeg = decCentre;

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "host/ChartHost.h"
+#include "host/ChartServiceState.h"
 #include "host/HostCatalogues.h"
 #include "host/HostContext.h"
 #include "host/HostFiles.h"
@@ -45,7 +45,7 @@ void SetUpHost(const HostOptions& options) {
     if (options.chart.starColours >= 0)
         SetRunSetting(kStarColoursSection, kStarColoursKey, options.chart.starColours ? "1" : "0");
     context.commonParams = ChartCommonParams(options.chart);
-    SetUpChartHost(options.chart);
+    SetUpChartServiceState(options.chart);
     context.catalogues.clear();
     if (options.constellations)
         context.catalogues.push_back(ConstellationCatalogue(HostIsRussian(context)));

@@ -30,7 +30,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/ChartHost.h"
+#include "host/ChartServiceState.h"
 #include "host/HostContext.h"
 #include "host/HostOutput.h"
 #include "host/RiseSetDialog.h"
@@ -303,7 +303,7 @@ Bytes RiseSetBytes(const PluginCalls& calls, int32_t index) {
 
 Items DrawnItems() {
     Items items;
-    for (const DrawnStar& star : TheChartHost().drawn) {
+    for (const DrawnStar& star : TheChartServiceState().drawn) {
         Bytes item;
         Append(item, star.sizeCode);
         Append(item, star.x);
@@ -339,14 +339,14 @@ Observed Observe(const PluginCalls& calls, int32_t stars, HDC dc) {
         seen[kRuns].push_back(item);
     }
     seen[kChartRect] = ObjectRects(calls, stars);
-    TheChartHost().drawn.clear();
+    TheChartServiceState().drawn.clear();
     watch.nextRun = 0;
     {
         const CallCheck check("DrawAll");
         calls.drawAll(dc, 0, 0, kChartWidth, kChartHeight, HandOutRun);
     }
     seen[kDrawn] = DrawnItems();
-    TheChartHost().drawn.clear();
+    TheChartServiceState().drawn.clear();
 
     for (int32_t index = 1; index <= stars; ++index) {
         seen[kBrief].push_back(CatalogObjectBytes(calls, index, 0));
@@ -444,7 +444,7 @@ int RunFpStatesCommand(CommandContext& context) {
     RiseSetDialogSetup quiet;  // the dialog reads the position and computes nothing
     quiet.quiet = true;
     SetUpRiseSetDialog(quiet);
-    ChartHost& chartHost = TheChartHost();
+    ChartServiceState& chartHost = TheChartServiceState();
     chartHost.projectionAnswer = AnswerProjection;
     chartHost.quickProjectionAnswer = AnswerQuickProjection;
     chartHost.labelWidthAnswer = AnswerLabelWidth;

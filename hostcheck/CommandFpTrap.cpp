@@ -26,7 +26,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/ChartHost.h"
+#include "host/ChartServiceState.h"
 #include "hostcheck/CheckCommands.h"
 #include "hostcheck/CommandMisuseSupport.h"
 #include "hostcheck/FpControl.h"
@@ -163,7 +163,7 @@ bool AnswerProjection(double raDeg, double decDeg, int32_t* x, int32_t* y) {
     CheckHostControl("projection");
     if (!g_projection || !g_projection->fixed) {
         int32_t px = 0, py = 0;
-        if (!TheChartHost().projection.Project(raDeg, decDeg, px, py)) return false;
+        if (!TheChartServiceState().projection.Project(raDeg, decDeg, px, py)) return false;
         if (x) *x = px;
         if (y) *y = py;
         return true;
@@ -340,7 +340,7 @@ int RunFpTrapCommand(CommandContext& context) {
     RiseSetDialogSetup quiet;
     quiet.quiet = true;
     SetUpRiseSetDialog(quiet);
-    TheChartHost().projectionAnswer = AnswerProjection;
+    TheChartServiceState().projectionAnswer = AnswerProjection;
 
     PluginLibrary& plugin = [&]() -> PluginLibrary& {
         Case c("LoadLibrary");
@@ -384,7 +384,7 @@ int RunFpTrapCommand(CommandContext& context) {
         Case c("FreeCatalog");
         calls.freeCatalog();
     }
-    TheChartHost().projectionAnswer = nullptr;
+    TheChartServiceState().projectionAnswer = nullptr;
 
     PrintField("fp-cases", std::to_string(watch.cases));
     PrintField("fp-mismatches", std::to_string(watch.mismatches));

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "host/ChartCanvas.h"
-#include "host/ChartHost.h"
+#include "host/ChartServiceState.h"
 #include "hostcheck/CommandMisuseSupport.h"
 #include "hostcheck/CheckCommands.h"
 #include "host/HostContext.h"
@@ -93,12 +93,12 @@ public:
         : calls_(context.Plugin()),
           canvas_(context.options.chart.widthPx, context.options.chart.heightPx, RGB(0, 0, 0)),
           shownParams_(TheHostContext().commonParams) {
-        TheChartHost().canvas = &canvas_;
+        TheChartServiceState().canvas = &canvas_;
         RiseSetDialogSetup quiet;
         quiet.quiet = true;
         SetUpRiseSetDialog(quiet);
     }
-    ~MisuseRun() { TheChartHost().canvas = nullptr; }
+    ~MisuseRun() { TheChartServiceState().canvas = nullptr; }
     MisuseRun(const MisuseRun&) = delete;
     MisuseRun& operator=(const MisuseRun&) = delete;
 
@@ -257,11 +257,11 @@ private:
     }
 
     void DrawObjectCase(const NamedIndex& index) {
-        TheChartHost().drawn.clear();
+        TheChartServiceState().drawn.clear();
         const bool result = calls_.drawObject(canvas_.Dc(), 0, 0, canvas_.Width(),
                                               canvas_.Height(), index.value);
         Case(std::string("DrawObject index=") + index.name, result ? "1" : "0",
-             "drawn=" + std::to_string(TheChartHost().drawn.size()));
+             "drawn=" + std::to_string(TheChartServiceState().drawn.size()));
     }
 
     void AdvancedInfoCase(const NamedIndex& index, const char* which = "") {
@@ -359,13 +359,13 @@ private:
 
     void DrawAllWith(const std::string& name, const std::vector<std::pair<int32_t, int32_t>>& ranges,
                      HDC dc, PixelRect chart, RangeCallbackFn callback) {
-        TheChartHost().drawn.clear();
+        TheChartServiceState().drawn.clear();
         g_ranges = &ranges;
         g_nextRange = 0;
         g_rangeRequests = 0;
         calls_.drawAll(dc, chart.left, chart.top, chart.right, chart.bottom, callback);
         g_ranges = nullptr;
-        Case("DrawAll " + name, std::to_string(TheChartHost().drawn.size()),
+        Case("DrawAll " + name, std::to_string(TheChartServiceState().drawn.size()),
              "requests=" + std::to_string(g_rangeRequests));
     }
 

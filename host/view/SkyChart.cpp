@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "host/ChartCaption.h"
-#include "host/ChartHost.h"
+#include "host/ChartServiceState.h"
 #include "host/ChartOptions.h"
 #include "host/DescriptionReading.h"
 #include "host/HostContext.h"
@@ -67,12 +67,12 @@ void SkyChart::SetParameters(const SkyViewState& view, const std::string& isoDat
 
 void SkyChart::Render(const SkyViewState& view, int32_t widthPx, int32_t heightPx,
                       const std::string& isoDate) {
-    TheChartHost().projection = view.Projection(widthPx, heightPx);
+    TheChartServiceState().projection = view.Projection(widthPx, heightPx);
     SetParameters(view, isoDate);
     session_.NewFrame(widthPx, heightPx);
     session_.Calculate();
     ++passes_;
-    caption_ = Caption(view, TheChartHost().projection, isoDate);
+    caption_ = Caption(view, TheChartServiceState().projection, isoDate);
     DrawFrame();
 
     int32_t stars = 0;
@@ -105,7 +105,7 @@ void SkyChart::DrawFrame() {
 
 void SkyChart::RecordShownStars() {
     // The plug-in draws the stars of the runs in order, one symbol each.
-    const std::vector<DrawnStar>& drawn = TheChartHost().drawn;
+    const std::vector<DrawnStar>& drawn = TheChartServiceState().drawn;
     shown_.clear();
     size_t at = 0;
     for (const IndexRun& run : session_.Runs())
@@ -216,14 +216,14 @@ std::string SkyChart::AdvancedCommandText() const {
 int32_t SkyChart::RenderDetail(const SkyViewState& detailView, double raFromDeg, double raToDeg,
                                double decFromDeg, double decToDeg, int32_t widthPx,
                                int32_t heightPx, const std::string& isoDate) {
-    TheChartHost().projection = detailView.Projection(widthPx, heightPx);
+    TheChartServiceState().projection = detailView.Projection(widthPx, heightPx);
     SetParameters(detailView, isoDate);
     session_.NewFrame(widthPx, heightPx);
     session_.DetailCalculate(raFromDeg, raToDeg, decFromDeg, decToDeg);
     ++passes_;
     session_.DrawUnderlay();
     const int32_t drawnTrue = session_.DrawDetail();
-    session_.DrawOverlay(Caption(detailView, TheChartHost().projection, isoDate));
+    session_.DrawOverlay(Caption(detailView, TheChartServiceState().projection, isoDate));
     shown_.clear();  // the chart's stars are no longer where the frame shows them
     PrintField("detail", Fixed(raFromDeg, 3) + " " + Fixed(raToDeg, 3) + " " +
                              Fixed(decFromDeg, 3) + " " + Fixed(decToDeg, 3) + " drawn " +

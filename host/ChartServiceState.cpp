@@ -1,4 +1,4 @@
-#include "host/ChartHost.h"
+#include "host/ChartServiceState.h"
 
 #include <stdexcept>
 
@@ -11,27 +11,27 @@ constexpr int32_t kLargestSizeCode = 50;
 
 }  // namespace
 
-ChartHost& TheChartHost() {
-    static ChartHost host;
+ChartServiceState& TheChartServiceState() {
+    static ChartServiceState host;
     return host;
 }
 
-HDC ChartHost::TextDc() {
+HDC ChartServiceState::TextDc() {
     if (canvas) return canvas->Dc();
     if (!measuringDc_.Valid()) measuringDc_.Reset(CreateCompatibleDC(nullptr));
     if (!measuringDc_.Valid()) throw std::runtime_error("CreateCompatibleDC failed");
     return measuringDc_.Get();
 }
 
-const ChartFonts& ChartHost::Fonts() {
+const ChartFonts& ChartServiceState::Fonts() {
     const int32_t height = TheHostContext().commonParams.labelFontHeight;
     if (!fonts_ || fonts_->HeightPx() != (height < 1 ? 1 : height))
         fonts_ = std::make_unique<ChartFonts>(height);
     return *fonts_;
 }
 
-void SetUpChartHost(const ChartOptions& chart) {
-    ChartHost& host = TheChartHost();
+void SetUpChartServiceState(const ChartOptions& chart) {
+    ChartServiceState& host = TheChartServiceState();
     host.projection.centreRaDeg = chart.centreRaDeg;
     host.projection.centreDecDeg = chart.centreDecDeg;
     host.projection.fieldDeg = chart.fieldDeg;

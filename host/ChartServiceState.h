@@ -1,5 +1,5 @@
 #pragma once
-// The state behind the host's chart services (HostChart.cpp): the
+// The state behind the host's chart services (ChartServices.cpp): the
 // projection, the picture being drawn on, the draw colours, the label fonts,
 // and a log of what the plug-in drew, so commands can report it.
 #include <windows.h>
@@ -32,7 +32,7 @@ struct DrawnStar {
 constexpr int32_t kDrawColourSlots = 8;
 constexpr int32_t kTextColourSlot = 2;
 
-struct ChartHost {
+struct ChartServiceState {
     StereographicProjection projection;
     int32_t deviceBitDepth = 24;
     ChartCanvas* canvas = nullptr;  // null: DrawString only measures
@@ -64,10 +64,10 @@ private:
     ScopedDc measuringDc_;  // made at the first measure, kept for the process
 };
 
-ChartHost& TheChartHost();
+ChartServiceState& TheChartServiceState();
 
 // Projection and device from the options; called before any command runs.
-void SetUpChartHost(const ChartOptions& chart);
+void SetUpChartServiceState(const ChartOptions& chart);
 
 // Pixel diameter of the disc drawn for a symbol size code: 2k + 1.
 int32_t SymbolDiameterPx(int32_t sizeCode);

@@ -1,20 +1,21 @@
 // The chart services: projection, symbols, colours, text and the drawing
 // device. They draw on the canvas that the chart command has set up
-// (ChartHost.h); without one, text is only measured and symbols go nowhere.
+// (ChartServiceState.h); without one, text is only measured and symbols go
+// nowhere.
 #include <windows.h>
 
 #include <cstring>
 
-#include "host/ChartHost.h"
+#include "host/ChartServiceState.h"
 #include "host/HostContext.h"
 #include "plugin/HostExports.h"
 
 namespace {
 
 bool ProjectAndStore(double raDeg, double decDeg, int32_t* x, int32_t* y) {
-    if (TheChartHost().projectionAnswer) return TheChartHost().projectionAnswer(raDeg, decDeg, x, y);
+    if (TheChartServiceState().projectionAnswer) return TheChartServiceState().projectionAnswer(raDeg, decDeg, x, y);
     int32_t px = 0, py = 0;
-    if (!TheChartHost().projection.Project(raDeg, decDeg, px, py)) return false;
+    if (!TheChartServiceState().projection.Project(raDeg, decDeg, px, py)) return false;
     // Off-chart positions leave the caller's variables alone.
     if (x) *x = px;
     if (y) *y = py;
@@ -30,8 +31,8 @@ BSC_HOST_API bool BSC_STDCALL RaDecToXY(double raDegrees, double decDegrees, int
 
 BSC_HOST_API bool BSC_STDCALL QuickRaDecToXY(int32_t raArcmin, int32_t decArcmin, int32_t* x,
                                              int32_t* y) {
-    if (TheChartHost().quickProjectionAnswer)
-        return TheChartHost().quickProjectionAnswer(raArcmin, decArcmin, x, y);
+    if (TheChartServiceState().quickProjectionAnswer)
+        return TheChartServiceState().quickProjectionAnswer(raArcmin, decArcmin, x, y);
     return ProjectAndStore(raArcmin / 60.0, decArcmin / 60.0, x, y);
 }
 
@@ -42,7 +43,7 @@ BSC_HOST_API void BSC_STDCALL GetSymbolSize(int32_t sizeCode, int32_t* width, in
 }
 
 BSC_HOST_API void BSC_STDCALL DrawSymbol(int32_t sizeCode, int32_t x, int32_t y, int32_t colour) {
-    ChartHost& host = TheChartHost();
+    ChartServiceState& host = TheChartServiceState();
     DrawnStar star;
     star.sizeCode = sizeCode;
     star.x = x;
@@ -54,12 +55,12 @@ BSC_HOST_API void BSC_STDCALL DrawSymbol(int32_t sizeCode, int32_t x, int32_t y,
 
 BSC_HOST_API void BSC_STDCALL SetDrawColor(int32_t slot, int32_t colour) {
     if (slot < 0 || slot >= kDrawColourSlots) return;
-    TheChartHost().drawColours[slot] = COLORREF(colour) & 0xFFFFFF;
+    TheChartServiceState().drawColours[slot] = COLORREF(colour) & 0xFFFFFF;
 }
 
 BSC_HOST_API int32_t BSC_STDCALL DrawString(const char* text, int32_t x, int32_t y, int32_t mode) {
     if (!text) return 0;
-    ChartHost& host = TheChartHost();
+    ChartServiceState& host = TheChartServiceState();
     // A drawn label belongs to the symbol drawn just before it.
     DrawnStar* star =
         mode == 1 && !host.drawn.empty() && !host.drawn.back().labelled ? &host.drawn.back() : nullptr;
@@ -87,5 +88,5 @@ BSC_HOST_API int32_t BSC_STDCALL DrawString(const char* text, int32_t x, int32_t
 
 // Not declared in HostExports.h: the plug-in finds it with GetProcAddress.
 extern "C" __declspec(dllexport) int32_t BSC_STDCALL GetDrawDeviceBitDepth() {
-    return TheChartHost().deviceBitDepth;
+    return TheChartServiceState().deviceBitDepth;
 }

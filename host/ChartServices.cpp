@@ -13,9 +13,10 @@
 namespace {
 
 bool ProjectAndStore(double raDeg, double decDeg, int32_t* x, int32_t* y) {
-    if (TheChartServiceState().projectionAnswer) return TheChartServiceState().projectionAnswer(raDeg, decDeg, x, y);
+    const ChartServiceState& state = TheChartServiceState();
+    if (state.projectionAnswer) return state.projectionAnswer(raDeg, decDeg, x, y);
     int32_t px = 0, py = 0;
-    if (!TheChartServiceState().projection.Project(raDeg, decDeg, px, py)) return false;
+    if (!state.projection.Project(raDeg, decDeg, px, py)) return false;
     // Off-chart positions leave the caller's variables alone.
     if (x) *x = px;
     if (y) *y = py;

@@ -30,9 +30,7 @@ std::vector<NameSlot> ReadProperNames(HostServices& host) {
             break;
         if (IsCatalogueHrNumber(record.hrNumber)) {
             // The name field need not hold its terminator; longer names are cut.
-            const void* end = std::memchr(record.name, 0, sizeof record.name);
-            size_t length = end ? size_t(static_cast<const char*>(end) - record.name)
-                                : sizeof record.name;
+            size_t length = SlotText(record.name).size();
             if (length > size_t(kMergedNameMax)) length = kMergedNameMax;
             NameSlot& slot = names[size_t(record.hrNumber)];
             slot.length = uint8_t(length);

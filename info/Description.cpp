@@ -12,14 +12,6 @@
 
 namespace {
 
-
-// Characters of a fixed slot, up to its first zero byte.
-std::string SlotText(const char* slot, size_t slotSize) {
-    const void* end = std::memchr(slot, 0, slotSize);
-    const size_t length = end ? size_t(static_cast<const char*>(end) - slot) : slotSize;
-    return std::string(slot, length);
-}
-
 // Blanks are the space and every character below it.
 std::string TrimBlanks(const std::string& text) {
     size_t first = 0, last = text.size();
@@ -62,7 +54,7 @@ bool FindProperName(Plugin& plugin, int32_t hrNumber, std::string& name) {
         if (record.hrNumber >= hrNumber) break;
     }
     if (record.hrNumber != hrNumber) return false;
-    name = SlotText(record.name, sizeof record.name);
+    name = std::string(SlotText(record.name));
     return true;
 }
 
@@ -89,8 +81,8 @@ bool IsLetterDesignation(const std::string& designation, const std::string& cons
 void AppendDesignationLine(DescriptionText& text, const CatalogObject& object,
                            const ConstellationRecord& constellation) {
     const std::string variable =
-        SlotText(object.variableDesignation, sizeof object.variableDesignation);
-    const std::string code = SlotText(constellation.code, sizeof constellation.code);
+        std::string(SlotText(object.variableDesignation));
+    const std::string code = std::string(SlotText(constellation.code));
     const std::string hr = "HR " + std::to_string(object.hrNumber);
 
     enum class Main { bayer, letter, flamsteed, hr };
@@ -126,7 +118,7 @@ void AppendDesignationLine(DescriptionText& text, const CatalogObject& object,
 
     text.Append("  ");
     text.Append(kCodeNormal);
-    text.Append(SlotText(constellation.name, sizeof constellation.name));
+    text.Append(std::string(SlotText(constellation.name)));
 
     std::string others;
     if (object.flamsteedNumber != 0 && main != Main::flamsteed)
@@ -186,7 +178,7 @@ void AppendMagnitudeLine(DescriptionText& text, const CatalogObject& object, con
 // Every optional item of this line ends in a three-character separator; the
 // separator of the last item is dropped.
 void AppendSpectrumLine(DescriptionText& text, const CatalogObject& object, const Plugin& plugin) {
-    const std::string spectrum = SlotText(object.spectrum, sizeof object.spectrum);
+    const std::string spectrum = std::string(SlotText(object.spectrum));
     if (!spectrum.empty()) {
         text.Append(kCodeNormal);
         text.Append(plugin.texts.Get(textSpectrum));

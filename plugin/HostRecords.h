@@ -4,6 +4,8 @@
 // the tools and the tests.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 #include "plugin/HostVocabulary.h"
 
@@ -128,3 +130,11 @@ struct PixelRect {
 static_assert(sizeof(PixelRect) == 16, "PixelRect is 16 bytes");
 
 #pragma pack(pop)
+
+// The text of a fixed-size slot of a host record: its characters up to the
+// first zero byte, or every character when the host left none.
+template <size_t Size>
+std::string_view SlotText(const char (&slot)[Size]) {
+    const void* end = std::memchr(slot, 0, Size);
+    return {slot, end ? size_t(static_cast<const char*>(end) - slot) : Size};
+}

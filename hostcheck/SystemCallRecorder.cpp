@@ -155,7 +155,8 @@ HWND WINAPI RecordGetForegroundWindow() {
 }
 
 // Points the plug-in's import `name` from `library` at `replacement`;
-// returns what it pointed at.
+// returns what it pointed at, or null (and says so) when the plug-in does
+// not import it: then it never calls it.
 template <typename Fn>
 Fn Redirect(HMODULE module, const char* library, const char* name, Fn replacement) {
     auto* base = reinterpret_cast<BYTE*>(module);
@@ -186,7 +187,8 @@ Fn Redirect(HMODULE module, const char* library, const char* name, Fn replacemen
             return original;
         }
     }
-    throw std::runtime_error(std::string("the plug-in does not import ") + name);
+    Print(std::string("not-imported ") + name);
+    return nullptr;
 }
 
 // A hidden top-level window that stands for one of the system's answers.

@@ -22,7 +22,8 @@
 #include <optional>
 #include <utility>
 
-// Loads the plug-in and redirects its imports; throws std::runtime_error
-// when it does not import one of them. `screen`: what GetSystemMetrics tells
+// Loads the plug-in and redirects its imports ("system-call: not-imported
+// NAME" for one it lacks); throws std::runtime_error when it cannot load
+// it. `screen`: what GetSystemMetrics tells
 // the plug-in of the screen's width and height instead of the real ones.
 void RecordPluginSystemCalls(const std::optional<std::pair<int, int>>& screen);

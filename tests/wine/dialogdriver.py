@@ -498,6 +498,16 @@ class Session:
             "fonts": int(answer["controls-fonts"]),
         }
 
+    def controls_until(self, condition, seconds=5):
+        """controls() once `condition` holds of it, or the last report after
+        `seconds`: for an input whose handling leaves no mark of its own."""
+        give_up = time.monotonic() + seconds
+        while True:
+            state = self.controls()
+            if condition(state) or time.monotonic() > give_up:
+                return state
+            time.sleep(POLL_SECONDS)
+
     def host_request(self, request, request_file=HOST_REQUEST_FILE):
         """Has the host's main thread do `request` between two messages of the
         open dialog (run the host with --host-requests and the file's name):

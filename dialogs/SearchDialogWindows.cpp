@@ -164,7 +164,9 @@ INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         switch (message) {
         case WM_INITDIALOG:
             OnInitDialog(dialog);
-            return 1;  // the focus goes to the first tab stop, list 104
+            // The system gives the focus to the first tab stop: the checked
+            // radio button, which BM_SETCHECK gave one.
+            return 1;
         case WM_COMMAND:
             switch (wParam) {  // the notification code must be 0 too
             case IDC_BAYER_RADIO:
@@ -197,9 +199,9 @@ INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 }
 
 // The host's main window owns the dialog; without one it has no owner. 1
-// only when Find was pressed in this dialog: a dialog ended any other way
-// (WM_QUIT, an EndDialog from outside) set no criteria, whatever its end
-// code.
+// only when Find was pressed in this dialog: one ended any other way
+// (WM_QUIT, an EndDialog from outside) set no criteria of its own, whatever
+// its end code, and the request still holds an earlier dialog's.
 int32_t OpenSearchDialog() {
     const HWND owner = FindWindowA(kHostMainWindowClass, nullptr);
     SearchDialogState state;

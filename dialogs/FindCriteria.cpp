@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kLastConstellationNumber = 255;  // the stars' constellation byte
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
@@ -26,10 +24,9 @@ bool ParseUnsignedDecimal(const std::string& text, uint32_t& value) {
     return true;
 }
 
-uint8_t FindConstellationNumber(Plugin& plugin, const std::string& name) {
-    CatalogInfo info = {};
-    if (!plugin.host.GetAnotherCatalogInfo(kConstellationCatalogue, &info)) {
-        // The list then holds the numbers "1" to "88" themselves.
+uint8_t FindConstellationNumber(Plugin& plugin, const SearchState& search,
+                                const std::string& name) {
+    if (search.constellationListHoldsNumbers) {
         uint32_t number = 0;
         return ParseUnsignedDecimal(name, number) ? uint8_t(number) : 0;
     }
@@ -70,7 +67,7 @@ bool ApplyFindInput(Plugin& plugin, SearchState& search, const FindInput& input)
         return true;
     }
     }
-    request.constellation = FindConstellationNumber(plugin, input.constellation);
+    request.constellation = FindConstellationNumber(plugin, search, input.constellation);
     request.serpensBothParts = search.serpensSecondIndex >= 0 &&
                                int32_t(request.constellation) == search.serpensSecondIndex - 1;
     return true;

@@ -23,11 +23,13 @@ struct FindInput {
 bool ParseUnsignedDecimal(const std::string& text, uint32_t& value);
 
 // The number of the first "CNAME" record named `name` (exact bytes), counted
-// from 1. The walk ends at the first record the host does not deliver and
-// after record 255 (numbers are 8 bits wide); a name not met before either
-// gives 0, which matches no star. Without a "CNAME" catalogue `name` is the
-// number itself.
-uint8_t FindConstellationNumber(Plugin& plugin, const std::string& name);
+// from 1: the host sees only the record fetches. The walk ends at the first
+// record the host does not deliver and after record 255 (numbers are 8 bits
+// wide); a name not met before either gives 0, which matches no star. When
+// the last fill of the list found no "CNAME" catalogue, `name` is the number
+// itself.
+uint8_t FindConstellationNumber(Plugin& plugin, const SearchState& search,
+                                const std::string& name);
 
 // Sets the search request from `input`. False when the HR text is not a
 // valid number: the dialog then says so and stays open, and the request is

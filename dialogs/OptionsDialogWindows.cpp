@@ -6,6 +6,7 @@
 
 #include "catalog/CatalogStore.h"
 #include "dialogs/CentreDialogWindows.h"
+#include "dialogs/DialogStateWindows.h"
 #include "plugin/ExportGuard.h"
 #include "plugin/FloatingPointControl.h"
 #include "plugin/ModuleState.h"
@@ -15,10 +16,16 @@
 
 namespace {
 
+// What one open option dialog owns (DialogStateWindows.h).
+struct OptionsDialogState {
+    bool okPressed = false;  // OK took the box's state into the flag
+};
+
 INT_PTR CALLBACK OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     const PluginFloatingPoint floatingPoint;  // entered from the dialog's message loop
     switch (message) {
     case WM_INITDIALOG:
+        TakeDialogState<OptionsDialogState>(dialog);
         CentreDialogOnScreen(dialog);
         // The template leaves the box unchecked.
         if (ModuleState<CatalogStore>().starColoursEnabled)
@@ -29,6 +36,8 @@ INT_PTR CALLBACK OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
             ModuleState<CatalogStore>().starColoursEnabled =
                 SendDlgItemMessageA(dialog, IDC_STAR_COLOURS_CHECK_BOX, BM_GETCHECK, 0, 0) ==
                 BST_CHECKED;
+            if (OptionsDialogState* state = DialogState<OptionsDialogState>(dialog))
+                state->okPressed = true;
             EndDialog(dialog, 1);
         } else if (wParam == IDCANCEL) {
             EndDialog(dialog, 0);
@@ -43,11 +52,18 @@ INT_PTR CALLBACK OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
 
 }  // namespace
 
+// 1 only when OK was pressed in this dialog: one ended by WM_QUIT or by an
+// EndDialog from outside changed nothing, whatever its end code.
 BSC_EXPORT int32_t BSC_STDCALL ShowOptionsDialog() {
     return Guarded(int32_t(-1), [] {
-        const HostFloatingPoint hostSetting;  // the dialog's loop runs the host's windows
-        return int32_t(DialogBoxParamA(HINSTANCE(PluginModuleInstance()),
-                                       ThePlugin().texts.optionsDialogName,
-                                       GetForegroundWindow(), OptionsDialogProc, 0));
+        OptionsDialogState state;
+        INT_PTR ended;
+        {
+            const HostFloatingPoint hostSetting;  // the dialog's loop runs the host's windows
+            ended = RunModalDialog(ThePlugin().texts.optionsDialogName, GetForegroundWindow(),
+                                   OptionsDialogProc, state);
+        }
+        if (ended == -1) return int32_t(-1);
+        return int32_t(state.okPressed ? 1 : 0);
     });
 }

@@ -5,13 +5,13 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "catalog/CatalogStore.h"
 #include "dialogs/CentreDialogWindows.h"
+#include "dialogs/DialogStateWindows.h"
 #include "dialogs/FindCriteria.h"
 #include "dialogs/SearchLists.h"
 #include "dialogs/SearchObjDialog.h"
@@ -29,27 +29,18 @@ namespace {
 constexpr int kListTextBuffer = 60;  // what Find reads from a list
 constexpr LONG kSymbolFontHeight = -13;
 
-// What one open search dialog owns. The dialog's DWLP_USER slot holds it
-// from WM_INITDIALOG to WM_NCDESTROY.
+// What one open search dialog owns (DialogStateWindows.h); OpenSearchDialog
+// keeps it until the dialog has gone.
 struct SearchDialogState {
     // The font this dialog made for list 104: deleted when the list gets the
-    // next one, and the last one when the dialog goes.
+    // next one, and the last one after the dialog and its list have gone.
     ScopedFont listFont;
+    // Find ended the dialog with the criteria set: the only end that makes
+    // a search.
+    bool findPressed = false;
 };
 
-SearchDialogState* StateOf(HWND dialog) {
-    return reinterpret_cast<SearchDialogState*>(GetWindowLongPtrA(dialog, DWLP_USER));
-}
-
-void GiveStateTo(HWND dialog, std::unique_ptr<SearchDialogState> state) {
-    SetWindowLongPtrA(dialog, DWLP_USER, LONG_PTR(state.release()));
-}
-
-std::unique_ptr<SearchDialogState> TakeStateFrom(HWND dialog) {
-    std::unique_ptr<SearchDialogState> state(StateOf(dialog));
-    SetWindowLongPtrA(dialog, DWLP_USER, 0);
-    return state;
-}
+SearchDialogState* StateOf(HWND dialog) { return DialogState<SearchDialogState>(dialog); }
 
 bool IsChecked(HWND dialog, int id) {
     return SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
@@ -93,7 +84,7 @@ HFONT CopyDialogFont(HWND dialog, bool symbol) {
 void FillLetterOrNumberList(HWND dialog, bool symbolFont,
                             const std::vector<std::string>& entries) {
     SearchDialogState* state = StateOf(dialog);
-    if (!state) return;  // the dialog is ending: WM_INITDIALOG had no memory for it
+    if (!state) return;  // not opened by OpenSearchDialog
     ScopedFont font(CopyDialogFont(dialog, symbolFont));
     SendDlgItemMessageA(dialog, IDC_LETTER_OR_NUMBER_LIST, CB_RESETCONTENT, 0, 0);
     SendDlgItemMessageA(dialog, IDC_LETTER_OR_NUMBER_LIST, WM_SETFONT, WPARAM(font.Get()), FALSE);
@@ -152,11 +143,12 @@ void OnFind(HWND dialog) {
                     MB_OK | MB_ICONERROR);
         return;
     }
+    if (SearchDialogState* state = StateOf(dialog)) state->findPressed = true;
     EndDialog(dialog, 1);
 }
 
 void OnInitDialog(HWND dialog) {
-    GiveStateTo(dialog, std::make_unique<SearchDialogState>());
+    TakeDialogState<SearchDialogState>(dialog);
     CentreDialogOnScreen(dialog);
     // Always Bayer mode, whatever was searched before.
     SendDlgItemMessageA(dialog, IDC_BAYER_RADIO, BM_SETCHECK, BST_CHECKED, 0);
@@ -172,7 +164,9 @@ INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         switch (message) {
         case WM_INITDIALOG:
             OnInitDialog(dialog);
-            return 1;  // the focus goes to the first tab stop, list 104
+            // The system gives the focus to the first tab stop: the checked
+            // radio button, which BM_SETCHECK gave one.
+            return 1;
         case WM_COMMAND:
             switch (wParam) {  // the notification code must be 0 too
             case IDC_BAYER_RADIO:
@@ -191,13 +185,9 @@ INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         case WM_CLOSE:
             EndDialog(dialog, 0);
             break;
-        case WM_NCDESTROY:
-            // After the child windows are gone: nothing uses the list's font.
-            TakeStateFrom(dialog);
-            break;
         }
     } catch (...) {
-        // A failure inside a message (no memory for the state or a list) must not unwind
+        // A failure inside a message (no memory for a list) must not unwind
         // through the system's dialog code. A dialog that could not be filled
         // is not left open half empty: it ends as one that could not be made.
         if (message == WM_INITDIALOG) {
@@ -208,15 +198,22 @@ INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     return 0;
 }
 
-// The host's main window owns the dialog; without one it has no owner. The
-// dialog's message loop runs the host's windows too: under the host's
-// floating-point setting.
+// The host's main window owns the dialog; without one it has no owner. 1
+// only when Find was pressed in this dialog: one ended any other way
+// (WM_QUIT, an EndDialog from outside) set no criteria of its own, whatever
+// its end code, and the request still holds an earlier dialog's.
 int32_t OpenSearchDialog() {
     const HWND owner = FindWindowA(kHostMainWindowClass, nullptr);
-    const HostFloatingPoint hostSetting;
-    return int32_t(DialogBoxParamA(HINSTANCE(PluginModuleInstance()),
-                                   ThePlugin().texts.searchDialogName, owner, SearchDialogProc,
-                                   0));
+    SearchDialogState state;
+    INT_PTR ended;
+    {
+        // The dialog's message loop runs the host's windows too: under the
+        // host's floating-point setting.
+        const HostFloatingPoint hostSetting;
+        ended = RunModalDialog(ThePlugin().texts.searchDialogName, owner, SearchDialogProc, state);
+    }
+    if (ended == -1) return -1;
+    return state.findPressed ? 1 : 0;
 }
 
 }  // namespace

@@ -36,13 +36,15 @@ std::vector<std::string> BayerIndexEntries() {
 
 std::vector<std::string> ConstellationListEntries(Plugin& plugin, SearchState& search) {
     CatalogInfo info = {};
-    if (!plugin.host.GetAnotherCatalogInfo(kConstellationCatalogue, &info))
-        return NumberTexts(kConstellationCount);
+    search.constellationListHoldsNumbers =
+        !plugin.host.GetAnotherCatalogInfo(kConstellationCatalogue, &info);
+    if (search.constellationListHoldsNumbers) return NumberTexts(kConstellationCount);
 
-    // Records 1 to the count the host reports; the first record the host
-    // refuses ends the list, so every name shown lies before any refusal and
-    // the Find's walk, which stops at the same place, reaches it.
-    const int32_t count = info.starCount;  // a copy: the record is packed
+    // Records 1 to the count the host reports, and no further than a star's
+    // constellation byte reaches; the first record the host refuses ends the
+    // list, so every name shown lies before any refusal and the Find's walk,
+    // which stops at the same places, reaches it.
+    const int32_t count = std::min(int32_t(info.starCount), kLastConstellationNumber);
     std::vector<std::string> names;
     for (int32_t number = 1; number <= count; ++number) {
         ConstellationRecord record = {};

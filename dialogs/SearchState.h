@@ -3,6 +3,10 @@
 // Find button set, and where the second "CNAME" record of Serpens stands.
 #include <cstdint>
 
+// A star's constellation is one byte: no "CNAME" record past this number can
+// be found, so neither the list nor the Find's walk goes beyond it.
+constexpr int32_t kLastConstellationNumber = 255;
+
 // Criteria of the star search, set by the dialog's Find handler.
 struct SearchRequest {
     uint8_t searchMode = 0;  // 0 HR number, 1 Flamsteed, 2 Bayer
@@ -19,4 +23,9 @@ struct SearchState {
     // The number of the "Ser2" record that the constellation list leaves
     // out; -1 until a list was filled from a host that has one.
     int32_t serpensSecondIndex = -1;
+    // How the last fill of the constellation list went: true when the host
+    // had no "CNAME" catalogue and the list holds the numbers themselves.
+    // Find reads its constellation by the same rule, without asking the host
+    // again.
+    bool constellationListHoldsNumbers = false;
 };

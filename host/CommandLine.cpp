@@ -198,7 +198,7 @@ int HostCommandLine::Run() {
 }
 
 PluginLibrary& CommandContext::Plugin() {
-    if (!plugin_) plugin_ = std::make_unique<PluginLibrary>("BSC5P.dll");
+    if (!plugin_) plugin_ = std::make_unique<PluginLibrary>(kPluginFileName);
     return *plugin_;
 }
 

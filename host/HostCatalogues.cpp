@@ -57,7 +57,7 @@ BSC_HOST_API bool BSC_STDCALL GetAnotherCatalogInfo(const char* catalogCode, Cat
     CatalogInfo filled = {};
     CopyField(filled.catalogCode, catalogue->code);
     CopyField(filled.displayName, catalogue->displayName);
-    filled.starCount = catalogue->Count();
+    filled.starCount = catalogue->reportedCount.value_or(catalogue->Count());
     filled.loaded = 1;
     std::memcpy(info, &filled, sizeof filled);
     return true;

@@ -4,6 +4,7 @@
 // this one process-wide object, set up by main before the plug-in loads.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,9 @@ struct HostCatalogue {
     std::string displayName;
     int32_t recordSize = 0;
     std::vector<uint8_t> records;
+    // Set: the count GetAnotherCatalogInfo reports instead of the records'
+    // (the test driver's hostile hosts); the records served stay the same.
+    std::optional<int32_t> reportedCount;
 
     int32_t Count() const {
         return recordSize > 0 ? int32_t(records.size() / size_t(recordSize)) : 0;

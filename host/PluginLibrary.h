@@ -10,6 +10,9 @@
 #include "plugin/PluginExports.h"
 #include "plugin/WindowsHandle.h"
 
+// The plug-in's file, beside Tavorlin.exe.
+constexpr char kPluginFileName[] = "BSC5P.dll";
+
 // The plug-in cannot be loaded or lacks an export; main exits with code 2.
 class PluginError : public std::runtime_error {
 public:

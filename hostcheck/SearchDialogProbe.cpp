@@ -32,27 +32,50 @@ HWND FindOwnDialog(const std::string& caption) {
     return process == GetCurrentProcessId() ? dialog : nullptr;
 }
 
+std::string ControlId(HWND dialog, HWND control) {
+    return control && GetParent(control) == dialog ? std::to_string(GetDlgCtrlID(control))
+                                                   : "none";
+}
+
+// The id of the dialog's control that has the keyboard focus, or "none".
+std::string FocusedControl(HWND dialog) {
+    GUITHREADINFO thread = {};
+    thread.cbSize = sizeof thread;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &thread)) return "none";
+    return ControlId(dialog, thread.hwndFocus);
+}
+
 // After "controls-dialog: found": the radio button checked, the enabled
-// controls, each list's selected entry and the HR field's bytes in hex.
+// controls, each list's selected entry and number of entries, the focused
+// control and the first tab stop, and the HR field's bytes in hex.
 // The calls that send a message (BM_GETCHECK, CB_GETCURSEL, WM_GETTEXT)
 // run on the dialog's thread between two of its messages, so a radio button
 // seen checked means its click has been handled in full.
 void PrintDialogState(HWND dialog) {
-    std::string checked, enabled, selected;
+    std::string checked, enabled, selected, counts;
     for (int id : kRadioIds)
         if (IsDlgButtonChecked(dialog, id) == BST_CHECKED) checked += " " + std::to_string(id);
     for (int id = IDC_FIRST_SEARCH_CONTROL; id <= IDC_LAST_SEARCH_CONTROL; ++id) {
         const HWND control = GetDlgItem(dialog, id);
         if (control && IsWindowEnabled(control)) enabled += " " + std::to_string(id);
     }
-    for (int id : kListIds)
+    for (int id : kListIds) {
         selected += " " + std::to_string(id) + "=" +
                     std::to_string(SendDlgItemMessageA(dialog, id, CB_GETCURSEL, 0, 0));
+        counts += " " + std::to_string(id) + "=" +
+                  std::to_string(SendDlgItemMessageA(dialog, id, CB_GETCOUNT, 0, 0));
+    }
     char hrText[64] = {};
     const int hrLength = GetDlgItemTextA(dialog, IDC_HR_EDIT, hrText, sizeof hrText);
     PrintField("controls-checked", checked.empty() ? "" : checked.substr(1));
     PrintField("controls-enabled", enabled.empty() ? "" : enabled.substr(1));
     PrintField("controls-selected", selected.substr(1));
+    PrintField("controls-counts", counts.substr(1));
+    PrintField("controls-focus", FocusedControl(dialog));
+    // Where the system puts the focus by default (a checked radio button
+    // has a tab stop).
+    PrintField("controls-first-tab-stop",
+               ControlId(dialog, GetNextDlgTabItem(dialog, nullptr, FALSE)));
     PrintField("controls-hr-text", HexBytes(hrText, size_t(hrLength > 0 ? hrLength : 0)));
 }
 

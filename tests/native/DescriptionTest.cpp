@@ -164,6 +164,25 @@ TEST_F(Description, NoNameLineWhenTheNamesSkipTheStarOrThereAreNone) {
     }
 }
 
+// The walk goes on while the host's result is 1 or more: -1 ends it as 0
+// does, though the record was written, and 1 counts as a record written.
+TEST_F(Description, NameWalkEndsAtTheFirstResultBelowOne) {
+    struct Case {
+        int32_t secondResult;  // the host's result for record 2, Alpheratz's
+        bool nameLine;
+    };
+    const Case cases[] = {{34, true}, {1, true}, {0, false}, {-1, false}};
+    for (const Case& c : cases) {
+        host.starNames = {MakeStarName(3, "Other"), MakeStarName(15, "Alpheratz")};
+        host.starNameResults = {{2, c.secondResult}};
+        Load({BaseStar()});
+        int32_t lines = 0;
+        EXPECT_EQ(Describe(1, &lines), c.nameLine ? BaseText("[1]Alpheratz[0]") : BaseText())
+            << c.secondResult;
+        EXPECT_EQ(lines, c.nameLine ? 7 : 6) << c.secondResult;
+    }
+}
+
 struct DesignationCase {
     const char* what;
     char bayerLetter;

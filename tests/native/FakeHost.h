@@ -23,6 +23,9 @@ public:
     std::optional<int32_t> constellationCountOverride;  // set: the count "CNAME" reports
     int32_t missingConstellation = 0;         // > 0: this record is not delivered
     std::vector<StarNameRecord> starNames;  // "SNAME"
+    // "SNAME" record number -> the result given for it instead; the record,
+    // if there is one, is written all the same.
+    std::map<int32_t, int32_t> starNameResults;
     bool hasBitDepthService = true;
     int32_t bitDepth = 24;
     int32_t symbolWidth = 8, symbolHeight = 8;
@@ -98,7 +101,11 @@ public:
         if (std::strcmp(code, "CNAME") == 0 && hasConstellationCatalogue)
             return number == missingConstellation ? 0
                                                   : Deliver(constellations, number, buffer, size);
-        if (std::strcmp(code, "SNAME") == 0) return Deliver(starNames, number, buffer, size);
+        if (std::strcmp(code, "SNAME") == 0) {
+            const int32_t delivered = Deliver(starNames, number, buffer, size);
+            const auto answer = starNameResults.find(number);
+            return answer == starNameResults.end() ? delivered : answer->second;
+        }
         return 0;
     }
     bool RaDecToXY(double ra, double dec, int32_t* x, int32_t* y) override {

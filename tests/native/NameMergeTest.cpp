@@ -104,6 +104,38 @@ TEST_F(StarNames, UnterminatedNameIsCutToFitBeforeThePlainLabel) {
     EXPECT_EQ(Label(1), "123456789");
 }
 
+// The walk goes on while the host's result is 1 or more: -1 ends it as 0
+// does, though the record was written, and 1 counts as a record written.
+TEST(StarNameWalk, EndsAtTheFirstResultBelowOne) {
+    struct Case {
+        int32_t secondResult;  // the host's result for record 2 (Sirius)
+        bool sirius, vega;     // merged
+        size_t reads;
+    };
+    const Case cases[] = {{34, true, true, 4}, {1, true, true, 4}, {0, false, false, 2},
+                          {-1, false, false, 2}};
+    for (const Case& c : cases) {
+        ChartFixture f;
+        f.AddStar(100, 0, 0, "abc", 5);
+        f.AddStar(110, 0, 0, "", 6);
+        f.AddStar(120, 0, 0, "9 Lyr", 8);
+        f.host.starNames = {MakeStarName(5, "Xyz"), MakeStarName(6, "Sirius"),
+                            MakeStarName(8, "Vega")};
+        f.host.starNameResults[2] = c.secondResult;
+        f.host.params.showStarNames = 1;
+        Calculate(f.plugin, f.store, f.chart, ChartFixture::RecordRun);
+        EXPECT_EQ(f.Label(1), kMergedXyzAbc) << c.secondResult;
+        EXPECT_EQ(f.Label(2), c.sirius ? std::string("\x01\x05Sirius\x06", 9) + std::string(1, '\0')
+                                       : std::string())
+            << c.secondResult;
+        EXPECT_EQ(f.Label(3), c.vega ? std::string("\x01\x05Vega\x06", 7) + std::string(1, '\0') + "9 Lyr"
+                                     : std::string("9 Lyr"))
+            << c.secondResult;
+        EXPECT_EQ(f.host.CallsStartingWith("GetAnotherCatalogObject SNAME").size(), c.reads)
+            << c.secondResult;
+    }
+}
+
 struct HrCase {
     int32_t recordHr;
     int16_t starHr;

@@ -2,6 +2,7 @@
 // into search criteria: the lists, the constellation walk, the HR number.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,7 +77,10 @@ TEST_F(SearchDialogLogic, ConstellationListEndsAtTheFirstRecordTheHostRefuses) {
         {"ten counted, seven delivered", 7, 10, 0, 7, 8},
         {"a huge count, the first refused", 10, 100000, 1, 0, 1},
         {"a huge count past the last record", 10, 100000, 0, 10, 11},
-        {"300 records, all shown", 300, {}, 0, 300, 300},
+        // A star's constellation is one byte: records past 255 are never read.
+        {"300 records, the first 255 shown", 300, {}, 0, 255, 255},
+        {"INT_MAX counted, every record delivered", 300, INT32_MAX, 0, 255, 255},
+        {"INT_MAX counted, the last readable refused", 300, INT32_MAX, 255, 254, 255},
         {"a count of 0", 10, 0, 0, 0, 0},
         {"a negative count", 10, -5, 0, 0, 0},
     };
@@ -102,6 +106,51 @@ TEST_F(SearchDialogLogic, ConstellationListEndsAtTheFirstRecordTheHostRefuses) {
     }
 }
 
+TEST_F(SearchDialogLogic, SerpensIndexOnlyFromTheRecordsListed) {
+    struct Case {
+        int32_t secondPart;      // the record with code "Ser2"
+        size_t names;
+        int32_t serpensSecondIndex;
+    };
+    const Case cases[] = {{255, 254, 255}, {256, 255, -1}, {300, 255, -1}};
+    for (const Case& c : cases) {
+        host.constellations.assign(300, MakeConstellation("Same", "Sam"));
+        host.constellations[size_t(c.secondPart) - 1] = MakeConstellation("Serpens", "Ser2");
+        host.constellationCountOverride = INT32_MAX;
+        SearchState fresh;
+        EXPECT_EQ(ConstellationListEntries(plugin, fresh).size(), c.names) << c.secondPart;
+        EXPECT_EQ(fresh.serpensSecondIndex, c.serpensSecondIndex) << c.secondPart;
+    }
+}
+
+TEST_F(SearchDialogLogic, FindAsksTheHostOnlyForTheRecordsOfItsWalk) {
+    SetConstellations({{"Orion", "Ori"}, {"Serpens", "Ser1"}, {"Serpens", "Ser2"}, {"Lyra", "Lyr"}});
+    FindInput input;
+    input.mode = SearchDialogMode::flamsteed;
+    input.letterOrNumber = "3";
+    input.constellation = "Lyra";
+
+    ConstellationListEntries(plugin, search);
+    host.calls.clear();
+    ASSERT_TRUE(ApplyFindInput(plugin, search, input));
+    EXPECT_EQ(search.request.constellation, 4);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"GetAnotherCatalogObject CNAME 1 45",
+                                                    "GetAnotherCatalogObject CNAME 2 45",
+                                                    "GetAnotherCatalogObject CNAME 3 45",
+                                                    "GetAnotherCatalogObject CNAME 4 45"}));
+
+    // A list of numbers, filled while the host had no "CNAME": Find takes the
+    // number and asks the host nothing, even once the host has the catalogue.
+    host.hasConstellationCatalogue = false;
+    ConstellationListEntries(plugin, search);
+    host.hasConstellationCatalogue = true;
+    host.calls.clear();
+    input.constellation = "17";
+    ASSERT_TRUE(ApplyFindInput(plugin, search, input));
+    EXPECT_EQ(search.request.constellation, 17);
+    EXPECT_EQ(host.calls, std::vector<std::string>{});
+}
+
 TEST_F(SearchDialogLogic, ConstellationPastARefusedRecordNamesNoStar) {
     // The walk stops at the refused record 4, whose number stars of another
     // constellation carry: the name found nowhere gives 0, not 4.
@@ -109,9 +158,9 @@ TEST_F(SearchDialogLogic, ConstellationPastARefusedRecordNamesNoStar) {
     for (const char* name : kTenConstellations)
         host.constellations.push_back(MakeConstellation(name, "Xxx"));
     host.missingConstellation = 4;
-    EXPECT_EQ(FindConstellationNumber(plugin, "Canis Major"), 3);
-    EXPECT_EQ(FindConstellationNumber(plugin, "Taurus"), 0);
-    EXPECT_EQ(FindConstellationNumber(plugin, "Cetus"), 0);
+    EXPECT_EQ(FindConstellationNumber(plugin, search, "Canis Major"), 3);
+    EXPECT_EQ(FindConstellationNumber(plugin, search, "Taurus"), 0);
+    EXPECT_EQ(FindConstellationNumber(plugin, search, "Cetus"), 0);
     EXPECT_EQ(host.CallsStartingWith("GetAnotherCatalogObject CNAME").back(),
               "GetAnotherCatalogObject CNAME 4 45");
 }
@@ -125,22 +174,22 @@ TEST_F(SearchDialogLogic, ConstellationListWithoutTheHostsCatalogueHoldsNumbers)
     EXPECT_EQ(search.serpensSecondIndex, -1);
 
     // The number chosen is the constellation number itself.
-    EXPECT_EQ(FindConstellationNumber(plugin, "17"), 17);
-    EXPECT_EQ(FindConstellationNumber(plugin, "88"), 88);
+    EXPECT_EQ(FindConstellationNumber(plugin, search, "17"), 17);
+    EXPECT_EQ(FindConstellationNumber(plugin, search, "88"), 88);
 }
 
 TEST_F(SearchDialogLogic, ConstellationNameTakesTheFirstRecordWithIt) {
     SetConstellations({{"Lyra", "Lyr"}, {"Orion", "Ori"}, {"Lyra", "Lyx"}});
-    EXPECT_EQ(FindConstellationNumber(plugin, "Lyra"), 1);
-    EXPECT_EQ(FindConstellationNumber(plugin, "Orion"), 2);
-    EXPECT_EQ(FindConstellationNumber(plugin, "orion"), 0);  // exact bytes only
-    EXPECT_EQ(FindConstellationNumber(plugin, "Nowhere"), 0);  // past the last: no star
+    EXPECT_EQ(FindConstellationNumber(plugin, search, "Lyra"), 1);
+    EXPECT_EQ(FindConstellationNumber(plugin, search, "Orion"), 2);
+    EXPECT_EQ(FindConstellationNumber(plugin, search, "orion"), 0);  // exact bytes only
+    EXPECT_EQ(FindConstellationNumber(plugin, search, "Nowhere"), 0);  // past the last: no star
 }
 
 TEST_F(SearchDialogLogic, ConstellationWalkEndsAfterRecord255) {
     host.constellations.assign(400, MakeConstellation("Same", "Sam"));
     host.calls.clear();
-    EXPECT_EQ(FindConstellationNumber(plugin, "Other"), 0);
+    EXPECT_EQ(FindConstellationNumber(plugin, search, "Other"), 0);
     EXPECT_EQ(host.CallsStartingWith("GetAnotherCatalogObject CNAME").size(), 255u);
     EXPECT_EQ(host.CallsStartingWith("GetAnotherCatalogObject CNAME").back(),
               "GetAnotherCatalogObject CNAME 255 45");

@@ -52,6 +52,7 @@ _PREFIX_READY_MARK = ".bsc5p-dialog-prefix-ready"
 SCREEN = "1280x1024x24"
 _WINDOWS_IDS = {"IDOK": 1, "IDCANCEL": 2}
 CONTROL_REQUEST_FILE = "dialog-controls.request"  # the search command's QUERY_FILE
+HOST_REQUEST_FILE = "host.request"  # the driver's --host-requests PATH
 
 
 class DriverError(AssertionError):
@@ -456,6 +457,8 @@ class Session:
         """What the host's probe thread reports of the current dialog (run
         the host with the request file as the search command's QUERY_FILE):
         {"checked": {ids}, "enabled": {ids}, "selected": {list id: entry},
+        "counts": {list id: entries}, "focus": control id or None,
+        "first_tab_stop": control id or None,
         "hr_text": bytes, "fonts": count}. The request holds the dialog's
         caption; the host deletes it once its answer is printed."""
         request = Path(self.host.folder) / request_file
@@ -478,14 +481,43 @@ class Session:
 
         def ids(value):
             return {int(word) for word in value.split()}
+
+        def per_list(value):
+            return {int(list_id): int(number) for list_id, number in
+                    (pair.split(b"=") for pair in value.split())}
+        def control(value):
+            return None if value == b"none" else int(value)
         return {
             "checked": ids(answer["controls-checked"]),
             "enabled": ids(answer["controls-enabled"]),
-            "selected": {int(list_id): int(entry) for list_id, entry in
-                         (pair.split(b"=") for pair in answer["controls-selected"].split())},
+            "selected": per_list(answer["controls-selected"]),
+            "counts": per_list(answer["controls-counts"]),
+            "focus": control(answer["controls-focus"]),
+            "first_tab_stop": control(answer["controls-first-tab-stop"]),
             "hr_text": bytes.fromhex(answer["controls-hr-text"].decode("ascii")),
             "fonts": int(answer["controls-fonts"]),
         }
+
+    def controls_until(self, condition, seconds=5):
+        """controls() once `condition` holds of it, or the last report after
+        `seconds`: for an input whose handling leaves no mark of its own."""
+        give_up = time.monotonic() + seconds
+        while True:
+            state = self.controls()
+            if condition(state) or time.monotonic() > give_up:
+                return state
+            time.sleep(POLL_SECONDS)
+
+    def host_request(self, request, request_file=HOST_REQUEST_FILE):
+        """Has the host's main thread do `request` between two messages of the
+        open dialog (run the host with --host-requests and the file's name):
+        "quit" posts WM_QUIT, "end-dialog N" ends the dialog with N. Returns
+        once the host has taken the request."""
+        path = Path(self.host.folder) / request_file
+        partial = path.with_name(path.name + ".part")
+        partial.write_text(request)
+        partial.replace(path)
+        self._wait(f"the host to take the request {request!r}", lambda: not path.exists())
 
     def controls_after_click(self, radio_id):
         """Clicks a radio button and returns the controls() report once the
@@ -619,6 +651,31 @@ class Session:
         else:
             _x("import", "-window", str(self.dialog), str(path))
         return path
+
+
+class SystemCall:
+    """One "system-call:" line of a host run with --record-system-calls:
+    the function's name, its key=value words and the text after " | ", if
+    any (a message box's caption and text)."""
+
+    def __init__(self, line):
+        head, _, self.tail = line.partition(" | ")
+        words = head.split()
+        self.name = words[0]
+        self.fields = dict(word.split("=", 1) for word in words[1:] if "=" in word)
+        self.words = [word for word in words[1:] if "=" not in word]
+
+    def __getitem__(self, key):
+        return self.fields[key]
+
+    def __repr__(self):
+        return f"SystemCall({self.name}, {self.fields}, {self.words}, {self.tail!r})"
+
+
+def system_calls(run, name=None, encoding="cp1252"):
+    """The recorded system calls of a run, in order; only `name`'s if given."""
+    calls = [SystemCall(value.decode(encoding)) for value in run.fields("system-call")]
+    return [call for call in calls if name is None or call.name == name]
 
 
 def dark_share(picture, rect):

@@ -69,6 +69,19 @@ class OptionsDialogTest(dialogdriver.DialogTestCase):
                     self.assertEqual(run.field("result"), b"0")
                     self.assertEqual(run.field("saved"), stored.encode())
 
+    def test_a_dialog_ended_without_ok_changes_nothing(self):
+        # The box toggled, then the host quits while the dialog is open (the
+        # system ends the dialog's loop and posts the WM_QUIT again for the
+        # host) or ends it itself with 1: no OK was pressed, so the result is
+        # 0 and the flag keeps its value.
+        for request, quit_pending in [("quit", b"1"), ("end-dialog 1", b"0")]:
+            with self.subTest(request=request):
+                run = self.run_dialog("1", True, lambda person: person.host_request(request),
+                                      "--host-requests", dialogdriver.HOST_REQUEST_FILE)
+                self.assertEqual(run.field("result"), b"0")
+                self.assertEqual(run.field("saved"), b"1")
+                self.assertEqual(run.field("quit-pending"), quit_pending)
+
     def test_box_is_checked_when_the_flag_is_on(self):
         folder = dialogdriver.screenshot_folder()
         ink = {}

@@ -9,7 +9,7 @@ host prints afterwards is what SearchObjDialog handed it.
 
 import dialogdriver
 import harness
-from dialogdriver import BAYER_INDEX_ENTRIES, CONTROL_IDS, GREEK_LETTER_KEYS
+from dialogdriver import BAYER_INDEX_ENTRIES, CONTROL_IDS, GREEK_LETTER_KEYS, system_calls
 
 BAYER_RADIO = CONTROL_IDS["IDC_BAYER_RADIO"]
 FLAMSTEED_RADIO = CONTROL_IDS["IDC_FLAMSTEED_RADIO"]
@@ -56,9 +56,9 @@ class SearchDialogTest(dialogdriver.DialogTestCase):
     def search(self, *args, locale=harness.ENGLISH):
         return dialogdriver.Session(self, *args, "search", locale=locale)
 
-    def probed_search(self, dialogs=1):
+    def probed_search(self, *options, dialogs=1):
         """A search whose host answers person.controls()."""
-        return dialogdriver.Session(self, "search", "26", str(dialogs),
+        return dialogdriver.Session(self, *options, "search", "26", str(dialogs),
                                     dialogdriver.CONTROL_REQUEST_FILE)
 
     def choose_bayer(self, person, letter, index, constellation, russian=False):
@@ -246,6 +246,76 @@ class SearchDialogTest(dialogdriver.DialogTestCase):
         self.assertEqual(int(run.field("fonts-after")), fonts_before)
         # Windows counts every GDI object; Wine's count is always 0.
         self.assertEqual(run.field("gdi-objects-after"), run.field("gdi-objects-before"))
+
+    def test_clicking_the_checked_radio_button_refills_list_104(self):
+        # A click on the radio button already checked refills list 104 for
+        # its mode (a new font each time) and selects entry 0.
+        with self.probed_search("--record-system-calls") as person:
+            states = []
+            for radio, chosen in [(BAYER_RADIO, 5), (FLAMSTEED_RADIO, 9)]:
+                if radio != BAYER_RADIO:
+                    person.controls_after_click(radio)
+                person.choose(LETTER_OR_NUMBER_LIST, chosen)
+                before = person.controls()
+                person.click(radio)
+                after = person.controls_until(
+                    lambda state: state["selected"][LETTER_OR_NUMBER_LIST] == 0)
+                states.append((radio, chosen, before, after))
+            person.click(CANCEL_BUTTON)
+        for radio, chosen, before, after in states:
+            with self.subTest(radio=radio):
+                self.assertEqual(before["selected"][LETTER_OR_NUMBER_LIST], chosen)
+                self.assertEqual(after["checked"], {radio})
+                self.assertEqual(after["selected"][LETTER_OR_NUMBER_LIST], 0)
+                self.assertEqual(after["counts"][LETTER_OR_NUMBER_LIST],
+                                 24 if radio == BAYER_RADIO else 255)
+        # Opening, Bayer again, Flamsteed, Flamsteed again.
+        self.assertEqual(len(system_calls(person.run, "CreateFontIndirectA")), 4)
+
+    # --- a hostile host ---
+
+    def test_a_host_counting_int_max_constellations_opens_the_dialog_at_once(self):
+        # "CNAME" reports 2147483647 records and answers 100,000 of them: the
+        # list reads records 1 to 255 only (a star's constellation is one
+        # byte), less the second part of Serpens, and opens within a second.
+        with self.probed_search("--constellation-count", "2147483647",
+                                "--constellation-records", "100000",
+                                "--record-system-calls") as person:
+            state = person.controls()
+            # Alpha, any index, Andromeda: the first entries, as the dialog opens.
+            person.press("Return")
+        run = person.run
+        init = system_calls(run, "WM_INITDIALOG")
+        self.assertEqual(len(init), 1, run.describe())
+        self.assertLess(int(init[0]["milliseconds"]), 1000)
+        self.assertEqual(state["counts"][CONSTELLATION_LIST], 254)
+        self.assert_found(run, 15)
+
+    def test_a_dialog_ended_without_find_hands_over_no_star(self):
+        # The first dialog finds Vega. While the second is open the host
+        # quits (the system ends the dialog's loop and posts the WM_QUIT again
+        # for the host) or ends it itself with 1; either end code says
+        # nothing of a Find, and no star, old or new, is handed over.
+        for request, quit_pending in [("quit", b"1"), ("end-dialog 1", b"0")]:
+            with self.subTest(request=request):
+                with dialogdriver.Session(self, "--host-requests", dialogdriver.HOST_REQUEST_FILE,
+                                          "--record-system-calls", "search", "26",
+                                          "2") as person:
+                    person.click(HR_RADIO)
+                    person.type_into(HR_EDIT, "7001")
+                    person.click(FIND_BUTTON)
+                    person.wait_for_next_dialog()
+                    person.host_request(request)
+                run = person.run
+                self.assertEqual(run.returncode, 0, run.describe())
+                ends = [call.words[0] for call in system_calls(run, "DialogBoxParamA-returned")]
+                self.assertEqual(len(ends), 2, run.describe())
+                self.assertNotEqual(ends[1], "0")
+                self.assertEqual(run.fields("result"), [b"1", b"0"], run.describe())
+                self.assertEqual(run.fields("hr"), [b"7001"])
+                self.assertEqual(run.fields("buffer")[1].decode(), NOTHING_WRITTEN)
+                self.assertEqual(run.fields("message-box"), [])
+                self.assertEqual(run.field("quit-pending"), quit_pending)
 
     # --- Russian ---
 

@@ -13,7 +13,9 @@ BETELGEUSE_HR = 2061
 VEGA_HR = 7001
 TEST_ONLY = [b"misuse", b"soak", b"fault", b"hold-open", b"read-after-signal", b"timing",
              b"host-export", b"load-free-cycle", b"catalog-object", b"ini-set",
-             b"--answer-message-boxes", b"--without-bit-depth", b"--title"]
+             b"--answer-message-boxes", b"--without-bit-depth", b"--title",
+             b"--record-system-calls", b"--screen-size", b"--constellation-records",
+             b"--constellation-count", b"--host-requests"]
 
 
 class UserHostTestCase(harness.HostTestCase):

@@ -173,7 +173,7 @@ void DesignationSearchFindingNothing(benchmark::State& state, std::string folder
     Plugin& plugin = catalogue->plugin;
     SearchRequest& request = catalogue->search.request;
     // Bayer omega, index 9, in constellation 200: no star has it.
-    request.searchMode = 2;
+    request.searchMode = SearchMode::bayer;
     request.bayerLetter = 'w';
     request.bayerIndex = '9';
     request.constellation = 200;

@@ -70,7 +70,7 @@ void BM_DesignationSearchFindingNothing(benchmark::State& state) {
     for (size_t i = 0; i < stars; ++i) table.Add(StarEntry{}, "");
     SearchState search;
     // Bayer omega, index 9, in constellation 200: no star has it.
-    search.request.searchMode = 2;
+    search.request.searchMode = SearchMode::bayer;
     search.request.bayerLetter = 'w';
     search.request.bayerIndex = '9';
     search.request.constellation = 200;

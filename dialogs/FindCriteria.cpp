@@ -2,6 +2,7 @@
 #include "dialogs/FindCriteria.h"
 
 #include "dialogs/SearchLists.h"
+#include "dialogs/SerpensRule.h"
 
 namespace {
 
@@ -45,30 +46,29 @@ uint8_t FindConstellationNumber(Plugin& plugin, const SearchState& search,
 bool ApplyFindInput(Plugin& plugin, SearchState& search, const FindInput& input) {
     SearchRequest& request = search.request;
     switch (input.mode) {
-    case SearchDialogMode::bayer:
-        request.searchMode = 2;
+    case SearchMode::bayer:
+        request.searchMode = SearchMode::bayer;
         request.bayerLetter = input.letterOrNumber.empty() ? 0 : input.letterOrNumber[0];
         request.bayerIndex = input.bayerIndex.empty() ? 0 : input.bayerIndex[0];
         if (request.bayerIndex == '-') request.bayerIndex = ' ';  // any index
         break;
-    case SearchDialogMode::flamsteed: {
+    case SearchMode::flamsteed: {
         // The list holds only the numbers 1 to 255.
         uint32_t number = 0;
         ParseUnsignedDecimal(input.letterOrNumber, number);
-        request.searchMode = 1;
+        request.searchMode = SearchMode::flamsteed;
         request.flamsteedNumber = uint8_t(number);
         break;
     }
-    case SearchDialogMode::hrNumber: {
+    case SearchMode::hrNumber: {
         uint32_t number = 0;
         if (!ParseUnsignedDecimal(input.hrNumber, number)) return false;
-        request.searchMode = 0;
+        request.searchMode = SearchMode::hrNumber;
         request.hrNumber = uint16_t(number);  // low 16 bits, as typed above 65535
         return true;
     }
     }
     request.constellation = FindConstellationNumber(plugin, search, input.constellation);
-    request.serpensBothParts = search.serpensSecondIndex >= 0 &&
-                               int32_t(request.constellation) == search.serpensSecondIndex - 1;
+    request.serpensBothParts = StandsForBothSerpensParts(search, request.constellation);
     return true;
 }

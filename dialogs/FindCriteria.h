@@ -7,11 +7,9 @@
 #include "dialogs/SearchState.h"
 #include "plugin/Plugin.h"
 
-enum class SearchDialogMode { bayer, flamsteed, hrNumber };
-
 // The texts of the dialog's controls when Find is pressed.
 struct FindInput {
-    SearchDialogMode mode = SearchDialogMode::bayer;
+    SearchMode mode = SearchMode::bayer;
     std::string letterOrNumber;  // list 104: a Symbol-font key or "1".."255"
     std::string bayerIndex;      // list 105: "-" or "1".."9"
     std::string constellation;   // list 106: a "CNAME" name, or a number

@@ -106,7 +106,7 @@ void FillIndexList(HWND dialog) { FillList(dialog, IDC_BAYER_INDEX_LIST, BayerIn
 
 void FillConstellationList(HWND dialog) {
     FillList(dialog, IDC_CONSTELLATION_LIST,
-             ConstellationListEntries(ThePlugin(), ModuleState<SearchState>()));
+             ReadConstellationList(ThePlugin(), ModuleState<SearchState>()));
 }
 
 // Enables the controls of the mode chosen and refills list 104 for it.
@@ -125,11 +125,11 @@ void UpdateSearchControls(HWND dialog) {
 void OnFind(HWND dialog) {
     Plugin& plugin = ThePlugin();
     FindInput input;
-    if (IsChecked(dialog, IDC_BAYER_RADIO)) input.mode = SearchDialogMode::bayer;
-    else if (IsChecked(dialog, IDC_FLAMSTEED_RADIO)) input.mode = SearchDialogMode::flamsteed;
-    else input.mode = SearchDialogMode::hrNumber;
+    if (IsChecked(dialog, IDC_BAYER_RADIO)) input.mode = SearchMode::bayer;
+    else if (IsChecked(dialog, IDC_FLAMSTEED_RADIO)) input.mode = SearchMode::flamsteed;
+    else input.mode = SearchMode::hrNumber;
 
-    if (input.mode == SearchDialogMode::hrNumber) {
+    if (input.mode == SearchMode::hrNumber) {
         input.hrNumber = WholeControlText(dialog, IDC_HR_EDIT);
     } else {
         input.letterOrNumber = ControlText(dialog, IDC_LETTER_OR_NUMBER_LIST, kListTextBuffer);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "dialogs/SerpensRule.h"
+
 namespace {
 
 constexpr int kFlamsteedNumberMax = 255;
@@ -34,7 +36,7 @@ std::vector<std::string> BayerIndexEntries() {
     return texts;
 }
 
-std::vector<std::string> ConstellationListEntries(Plugin& plugin, SearchState& search) {
+std::vector<std::string> ReadConstellationList(Plugin& plugin, SearchState& search) {
     CatalogInfo info = {};
     search.constellationListHoldsNumbers =
         !plugin.host.GetAnotherCatalogInfo(kConstellationCatalogue, &info);
@@ -51,10 +53,7 @@ std::vector<std::string> ConstellationListEntries(Plugin& plugin, SearchState& s
         if (plugin.host.GetAnotherCatalogObject(kConstellationCatalogue, number, &record,
                                                 int32_t(sizeof record)) <= 0)
             break;
-        if (std::memcmp(record.code, kSerpensSecondCode, sizeof record.code) == 0) {
-            search.serpensSecondIndex = number;
-            continue;
-        }
+        if (LeaveOutOfConstellationList(search, record, number)) continue;
         names.push_back(ConstellationName(record));
     }
     return names;

@@ -16,9 +16,10 @@ std::string ConstellationName(const ConstellationRecord& record);
 std::vector<std::string> FlamsteedNumberEntries();
 // List 105: "-" (any index), then "1" to "9".
 std::vector<std::string> BayerIndexEntries();
-// List 106: the names of the host's "CNAME" records 1 to the count it
-// reports (at most 255), up to the first record it refuses, without the
-// "Ser2" record, whose number goes into the search's serpensSecondIndex;
-// "1" to "88" when the host has no "CNAME" catalogue. Notes in the search
-// state which of the two the list holds.
-std::vector<std::string> ConstellationListEntries(Plugin& plugin, SearchState& search);
+// Reads list 106 from the host, and notes in the search state what the Find
+// will need of it. The entries: the names of the host's "CNAME" records 1 to
+// the count it reports (at most 255), up to the first record it refuses,
+// without the "Ser2" record, whose number becomes serpensSecondIndex
+// (SerpensRule.h); "1" to "88" when the host has no "CNAME" catalogue
+// (constellationListHoldsNumbers).
+std::vector<std::string> ReadConstellationList(Plugin& plugin, SearchState& search);

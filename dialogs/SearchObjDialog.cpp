@@ -4,10 +4,9 @@
 #include <cstring>
 
 #include "dialogs/StarSearch.h"
+#include "plugin/HostVocabulary.h"
 
 namespace {
-
-constexpr int32_t kCaptionQuery = 1;
 
 bool CopyCaption(const Plugin& plugin, void* buffer, int32_t size) {
     const char* caption = plugin.texts.Get(textSearchItem);
@@ -22,12 +21,12 @@ bool CopyCaption(const Plugin& plugin, void* buffer, int32_t size) {
 bool SearchObjDialog(Plugin& plugin, const StarTable& table, const SearchState& search,
                      int32_t action, void* buffer, int32_t size,
                      const RunSearchDialogFn& runDialog) {
-    if (action == kCaptionQuery) return CopyCaption(plugin, buffer, size);
+    if (action == kSearchActionCaption) return CopyCaption(plugin, buffer, size);
 
     if (!buffer || size < int32_t(sizeof(SearchResult))) return false;
     if (runDialog() <= 0) return false;
 
-    const SearchOutcome outcome = search.request.searchMode == 0
+    const SearchOutcome outcome = search.request.searchMode == SearchMode::hrNumber
                                       ? SearchByHrNumber(plugin, table, search)
                                       : SearchByDesignation(plugin, table, search);
     if (!outcome.filesMapped) {

@@ -7,9 +7,13 @@
 // be found, so neither the list nor the Find's walk goes beyond it.
 constexpr int32_t kLastConstellationNumber = 255;
 
+// What the search looks for: the dialog's radio button, and the request's
+// byte (any value but these three searches as Flamsteed).
+enum class SearchMode : uint8_t { hrNumber = 0, flamsteed = 1, bayer = 2 };
+
 // Criteria of the star search, set by the dialog's Find handler.
 struct SearchRequest {
-    uint8_t searchMode = 0;  // 0 HR number, 1 Flamsteed, 2 Bayer
+    SearchMode searchMode = SearchMode::hrNumber;
     uint16_t hrNumber = 0;
     uint8_t constellation = 0;
     uint8_t flamsteedNumber = 0;

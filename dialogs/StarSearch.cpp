@@ -8,6 +8,7 @@
 
 #include "catalog/DataFileCodec.h"
 #include "catalog/RecordAccess.h"
+#include "dialogs/SerpensRule.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ bool DesignationMatches(const SearchRequest& request, const uint8_t* head) {
     const char bayerIndex = char(head[offsetof(StarsBHead, bayerIndex)]);
     const int constellation = head[offsetof(StarsBHead, constellation)];
     bool match;
-    if (request.searchMode == 2) {
+    if (request.searchMode == SearchMode::bayer) {
         match = bayerLetter == request.bayerLetter;
         // A space asks for any index, a star without one included.
         if (match && request.bayerIndex != ' ') match = bayerIndex == request.bayerIndex;
@@ -31,10 +32,7 @@ bool DesignationMatches(const SearchRequest& request, const uint8_t* head) {
     // Constellation records count from 1: the 0 of a name that matched no
     // record matches no star, not even one whose byte is 0.
     if (!match || request.constellation == 0) return false;
-    if (constellation == request.constellation) return true;
-    // Serpens has two "CNAME" records; the list shows only the first, which
-    // then stands for both. Compared as integers: 255 + 1 matches no byte.
-    return request.serpensBothParts && constellation == int(request.constellation) + 1;
+    return ConstellationMatches(request, constellation);
 }
 
 }  // namespace

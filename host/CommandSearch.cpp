@@ -8,10 +8,9 @@
 #include "host/HostOutput.h"
 #include "host/UserCommands.h"
 #include "plugin/PluginExports.h"
+#include "plugin/HostVocabulary.h"
 
 namespace {
-
-constexpr int32_t kSearchAction = 0;
 
 int RunSearchCommand(CommandContext& context) {
     PluginLibrary& plugin = context.Plugin();
@@ -19,7 +18,7 @@ int RunSearchCommand(CommandContext& context) {
     auto searchObjDialog = plugin.SearchObjDialog();
     InitCatalogForCommand(context);
     SearchResult result = {};
-    const bool found = searchObjDialog(kSearchAction, &result, sizeof result);
+    const bool found = searchObjDialog(kSearchActionFind, &result, sizeof result);
     if (found) PrintFoundStar(context, result);
     freeCatalog();
     if (!found) throw std::runtime_error("no star found (the dialog was cancelled)");

@@ -25,6 +25,7 @@
 #include "host/HostContext.h"
 #include "host/HostOutput.h"
 #include "host/RiseSetDialog.h"
+#include "plugin/HostVocabulary.h"
 
 namespace {
 
@@ -32,7 +33,6 @@ constexpr int32_t kObjectSize = int32_t(sizeof(CatalogObject));
 constexpr size_t kFullDetailOffset = offsetof(CatalogObject, fullDetail);
 constexpr int32_t kDescriptionSize = 255;
 constexpr int32_t kSearchResultSize = int32_t(sizeof(SearchResult));
-constexpr int32_t kCaptionQuery = 1;
 
 // One index as the case names it, and its value in the current state.
 struct NamedIndex {
@@ -336,7 +336,7 @@ private:
 
     void SearchCases() {
         TextSizeCases("SearchObjDialog action=1", [&](uint8_t* buffer, int32_t size) {
-            return int32_t(calls_.searchObjDialog(kCaptionQuery, buffer, size));
+            return int32_t(calls_.searchObjDialog(kSearchActionCaption, buffer, size));
         });
         // Every other action opens the dialog unless the buffer is too small
         // for a SearchResult: only such sizes are tried here.

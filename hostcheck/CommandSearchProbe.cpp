@@ -18,11 +18,10 @@
 #include "host/HostOutput.h"
 #include "hostcheck/SearchDialogProbe.h"
 #include "plugin/PluginExports.h"
+#include "plugin/HostVocabulary.h"
 
 namespace {
 
-constexpr int32_t kSearchAction = 0;
-constexpr int32_t kCaptionAction = 1;
 constexpr int32_t kMaxBufferBytes = 4096;
 constexpr size_t kGuardBytes = 8;
 constexpr unsigned char kUnwritten = 0xCC;
@@ -70,7 +69,7 @@ int RunSearchProbeCommand(CommandContext& context) {
     PrintResourceCounts("before");
     for (int32_t dialog = 0; dialog < dialogs; ++dialog) {
         std::fill(buffer.begin(), buffer.end(), kUnwritten);
-        const bool found = searchObjDialog(kSearchAction, buffer.data(), size);
+        const bool found = searchObjDialog(kSearchActionFind, buffer.data(), size);
         PrintField("result", found ? "1" : "0");
         PrintField("buffer", HexBytes(buffer.data(), buffer.size()));
         if (found && size >= int32_t(sizeof(SearchResult)))
@@ -87,7 +86,7 @@ int RunSearchCaptionCommand(CommandContext& context) {
     const int32_t size = IntegerArgument(context.arguments[0]);
     std::vector<unsigned char> buffer = GuardedBuffer(size);
     auto searchObjDialog = context.Plugin().SearchObjDialog();
-    const bool written = searchObjDialog(kCaptionAction, buffer.data(), size);
+    const bool written = searchObjDialog(kSearchActionCaption, buffer.data(), size);
     PrintField("result", written ? "1" : "0");
     PrintField("buffer", HexBytes(buffer.data(), buffer.size()));
     if (written)

@@ -32,6 +32,11 @@ constexpr const char* kStarNameCatalogue = "SNAME";       // StarNameRecord
 // The code of the second "CNAME" record of Serpens, with its zero byte.
 constexpr char kSerpensSecondCode[5] = {'S', 'e', 'r', '2', 0};
 
+// SearchObjDialog's first argument: open the search dialog, or only copy the
+// command's text for the host's menu.
+constexpr int kSearchActionFind = 0;
+constexpr int kSearchActionCaption = 1;
+
 // The star-colour option in the host's settings: "1" or "0".
 constexpr const char* kStarColoursSection = "BSC Color";
 constexpr const char* kStarColoursKey = "StarColorsEnable";

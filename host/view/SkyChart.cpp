@@ -13,13 +13,12 @@
 #include "host/DescriptionReading.h"
 #include "host/HostContext.h"
 #include "host/HostOutput.h"
+#include "plugin/HostVocabulary.h"
 
 namespace {
 
 constexpr int32_t kDescriptionBytes = 255;  // the plug-in's longest text
 constexpr int32_t kCommandTextBytes = 128;
-constexpr int32_t kSearchAction = 0;
-constexpr int32_t kCaptionAction = 1;
 // Pixels around a hit rectangle that still count as pointing at the star:
 // a faint star's symbol is one pixel.
 constexpr int32_t kPointingSlackPx = 4;
@@ -173,7 +172,7 @@ int32_t SkyChart::HrNumber(int32_t index) const {
 SkyChart::Found SkyChart::Search() {
     unsigned char buffer[sizeof(SearchResult)] = {};
     Found found;
-    const bool written = searchObjDialog_(kSearchAction, buffer, int32_t(sizeof buffer));
+    const bool written = searchObjDialog_(kSearchActionFind, buffer, int32_t(sizeof buffer));
     SearchResult result;
     std::memcpy(&result, buffer, sizeof result);
     if (written && result.catalogCode[0] != 0) {
@@ -205,7 +204,7 @@ void SkyChart::RiseSet(int32_t index) {
 
 std::string SkyChart::SearchCaption() const {
     char text[kCommandTextBytes] = {};
-    return searchObjDialog_(kCaptionAction, text, kCommandTextBytes) ? text : "";
+    return searchObjDialog_(kSearchActionCaption, text, kCommandTextBytes) ? text : "";
 }
 
 std::string SkyChart::AdvancedCommandText() const {

@@ -38,7 +38,7 @@ int32_t FirstMatch(const std::vector<uint8_t>& starsA, const std::vector<uint8_t
         if (a.detailOffset < 0 || int64_t(a.detailOffset) + 4 > int64_t(starsB.size())) continue;
         const uint8_t* b = starsB.data() + a.detailOffset;
         bool match;
-        if (request.searchMode == 2) {
+        if (request.searchMode == SearchMode::bayer) {
             match = char(b[1]) == request.bayerLetter &&
                     (request.bayerIndex == ' ' || char(b[2]) == request.bayerIndex);
         } else {
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzConsumer input(data, size);
     const int32_t starCount = input.Take<int32_t>();
     SearchRequest request;
-    request.searchMode = input.Byte();
+    request.searchMode = SearchMode(input.Byte());
     request.constellation = input.Byte();
     request.flamsteedNumber = input.Byte();
     request.bayerLetter = char(input.Byte());
@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // Modes other than Flamsteed (1) and Bayer (2) only have to stay inside
     // the views.
-    if (request.searchMode != 1 && request.searchMode != 2) return 0;
+    if (request.searchMode != SearchMode::flamsteed && request.searchMode != SearchMode::bayer) return 0;
 
     const int32_t expected = FirstMatch(files.starsA, files.starsB, tableStars, request);
     REQUIRE(outcome.found == (expected != 0));

@@ -49,13 +49,13 @@ TEST_F(SearchDialogLogic, ConstellationListLeavesOutTheSecondPartOfSerpens) {
     // "Ser2" must match all five bytes: "Ser" and "Ser23" are not it.
     SetConstellations({{"Andromeda", "And"}, {"Serpens", "Ser1"}, {"Serpens", "Ser2"},
                        {"Sextans", "Ser"}, {"Taurus", "Tau"}});
-    EXPECT_EQ(ConstellationListEntries(plugin, search),
+    EXPECT_EQ(ReadConstellationList(plugin, search),
               (std::vector<std::string>{"Andromeda", "Serpens", "Sextans", "Taurus"}));
     EXPECT_EQ(search.serpensSecondIndex, 3);
 
     // A later fill without such a record keeps the number once learnt.
     SetConstellations({{"Andromeda", "And"}, {"Taurus", "Tau"}});
-    EXPECT_EQ(ConstellationListEntries(plugin, search).size(), 2u);
+    EXPECT_EQ(ReadConstellationList(plugin, search).size(), 2u);
     EXPECT_EQ(search.serpensSecondIndex, 3);
 }
 
@@ -96,7 +96,7 @@ TEST_F(SearchDialogLogic, ConstellationListEndsAtTheFirstRecordTheHostRefuses) {
         std::vector<std::string> expected;
         for (size_t n = 1; n <= c.names; ++n)
             expected.push_back(n <= 10 ? kTenConstellations[n - 1] : "C" + std::to_string(n));
-        EXPECT_EQ(ConstellationListEntries(plugin, search), expected) << c.what;
+        EXPECT_EQ(ReadConstellationList(plugin, search), expected) << c.what;
         const std::vector<std::string> reads = host.CallsStartingWith("GetAnotherCatalogObject CNAME");
         EXPECT_EQ(reads.size(), c.reads) << c.what;
         if (!reads.empty()) {
@@ -118,7 +118,7 @@ TEST_F(SearchDialogLogic, SerpensIndexOnlyFromTheRecordsListed) {
         host.constellations[size_t(c.secondPart) - 1] = MakeConstellation("Serpens", "Ser2");
         host.constellationCountOverride = INT32_MAX;
         SearchState fresh;
-        EXPECT_EQ(ConstellationListEntries(plugin, fresh).size(), c.names) << c.secondPart;
+        EXPECT_EQ(ReadConstellationList(plugin, fresh).size(), c.names) << c.secondPart;
         EXPECT_EQ(fresh.serpensSecondIndex, c.serpensSecondIndex) << c.secondPart;
     }
 }
@@ -126,11 +126,11 @@ TEST_F(SearchDialogLogic, SerpensIndexOnlyFromTheRecordsListed) {
 TEST_F(SearchDialogLogic, FindAsksTheHostOnlyForTheRecordsOfItsWalk) {
     SetConstellations({{"Orion", "Ori"}, {"Serpens", "Ser1"}, {"Serpens", "Ser2"}, {"Lyra", "Lyr"}});
     FindInput input;
-    input.mode = SearchDialogMode::flamsteed;
+    input.mode = SearchMode::flamsteed;
     input.letterOrNumber = "3";
     input.constellation = "Lyra";
 
-    ConstellationListEntries(plugin, search);
+    ReadConstellationList(plugin, search);
     host.calls.clear();
     ASSERT_TRUE(ApplyFindInput(plugin, search, input));
     EXPECT_EQ(search.request.constellation, 4);
@@ -142,7 +142,7 @@ TEST_F(SearchDialogLogic, FindAsksTheHostOnlyForTheRecordsOfItsWalk) {
     // A list of numbers, filled while the host had no "CNAME": Find takes the
     // number and asks the host nothing, even once the host has the catalogue.
     host.hasConstellationCatalogue = false;
-    ConstellationListEntries(plugin, search);
+    ReadConstellationList(plugin, search);
     host.hasConstellationCatalogue = true;
     host.calls.clear();
     input.constellation = "17";
@@ -167,7 +167,7 @@ TEST_F(SearchDialogLogic, ConstellationPastARefusedRecordNamesNoStar) {
 
 TEST_F(SearchDialogLogic, ConstellationListWithoutTheHostsCatalogueHoldsNumbers) {
     host.hasConstellationCatalogue = false;
-    const std::vector<std::string> list = ConstellationListEntries(plugin, search);
+    const std::vector<std::string> list = ReadConstellationList(plugin, search);
     ASSERT_EQ(list.size(), 88u);
     EXPECT_EQ(list.front(), "1");
     EXPECT_EQ(list.back(), "88");
@@ -217,18 +217,18 @@ TEST_F(SearchDialogLogic, UnsignedDecimalNumbers) {
 
 TEST_F(SearchDialogLogic, FindInHrModeChecksTheNumber) {
     FindInput input;
-    input.mode = SearchDialogMode::hrNumber;
+    input.mode = SearchMode::hrNumber;
     input.hrNumber = "70000";
     ASSERT_TRUE(ApplyFindInput(plugin, search, input));
-    EXPECT_EQ(search.request.searchMode, 0);
+    EXPECT_EQ(int(search.request.searchMode), 0);
     EXPECT_EQ(search.request.hrNumber, 70000 & 0xFFFF);
 
     for (const char* bad : {"", "abc"}) {
         search.request = SearchRequest{};
-        search.request.searchMode = 2;
+        search.request.searchMode = SearchMode::bayer;
         input.hrNumber = bad;
         EXPECT_FALSE(ApplyFindInput(plugin, search, input)) << bad;
-        EXPECT_EQ(search.request.searchMode, 2) << bad;  // untouched
+        EXPECT_EQ(int(search.request.searchMode), 2) << bad;  // untouched
     }
 }
 
@@ -236,13 +236,13 @@ TEST_F(SearchDialogLogic, FindInDesignationModes) {
     SetConstellations({{"Orion", "Ori"}, {"Serpens", "Ser1"}, {"Serpens", "Ser2"}, {"Lyra", "Lyr"}});
 
     FindInput bayer;
-    bayer.mode = SearchDialogMode::bayer;
+    bayer.mode = SearchMode::bayer;
     bayer.letterOrNumber = "q";
     bayer.bayerIndex = "-";
     bayer.constellation = "Orion";
     // Before any fill has met the "Ser2" record the Serpens rule is off.
     ASSERT_TRUE(ApplyFindInput(plugin, search, bayer));
-    EXPECT_EQ(search.request.searchMode, 2);
+    EXPECT_EQ(int(search.request.searchMode), 2);
     EXPECT_EQ(search.request.bayerLetter, 'q');
     EXPECT_EQ(search.request.bayerIndex, ' ');
     EXPECT_EQ(search.request.constellation, 1);
@@ -251,7 +251,7 @@ TEST_F(SearchDialogLogic, FindInDesignationModes) {
     ASSERT_TRUE(ApplyFindInput(plugin, search, bayer));
     EXPECT_FALSE(search.request.serpensBothParts);
 
-    ConstellationListEntries(plugin, search);  // learns that record 3 is "Ser2"
+    ReadConstellationList(plugin, search);  // learns that record 3 is "Ser2"
     bayer.bayerIndex = "3";
     ASSERT_TRUE(ApplyFindInput(plugin, search, bayer));
     EXPECT_EQ(search.request.bayerIndex, '3');
@@ -259,12 +259,12 @@ TEST_F(SearchDialogLogic, FindInDesignationModes) {
     EXPECT_TRUE(search.request.serpensBothParts);
 
     FindInput flamsteed;
-    flamsteed.mode = SearchDialogMode::flamsteed;
+    flamsteed.mode = SearchMode::flamsteed;
     flamsteed.letterOrNumber = "255";
     flamsteed.constellation = "Lyra";
     flamsteed.hrNumber = "not read";
     ASSERT_TRUE(ApplyFindInput(plugin, search, flamsteed));
-    EXPECT_EQ(search.request.searchMode, 1);
+    EXPECT_EQ(int(search.request.searchMode), 1);
     EXPECT_EQ(search.request.flamsteedNumber, 255);
     EXPECT_EQ(search.request.constellation, 4);
     EXPECT_FALSE(search.request.serpensBothParts);

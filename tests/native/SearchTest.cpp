@@ -115,7 +115,7 @@ protected:
 
     void RequestBayer(char letter, char index, uint8_t constellation, bool serpens = false) {
         search.request = SearchRequest{};
-        search.request.searchMode = 2;
+        search.request.searchMode = SearchMode::bayer;
         search.request.bayerLetter = letter;
         search.request.bayerIndex = index;
         search.request.constellation = constellation;
@@ -123,7 +123,7 @@ protected:
     }
     void RequestFlamsteed(uint8_t number, uint8_t constellation) {
         search.request = SearchRequest{};
-        search.request.searchMode = 1;
+        search.request.searchMode = SearchMode::flamsteed;
         search.request.flamsteedNumber = number;
         search.request.constellation = constellation;
     }
@@ -229,7 +229,7 @@ TEST_F(SearchFixture, DesignationScanWithoutDataFiles) {
 
 TEST_F(SearchFixture, HrSearchTakesTheFirstEntryAndItsTablePosition) {
     FillTable();
-    search.request.searchMode = 0;
+    search.request.searchMode = SearchMode::hrNumber;
     search.request.hrNumber = 100;
     SearchOutcome outcome = SearchByHrNumber(plugin, store.table, search);
     ASSERT_TRUE(outcome.found);
@@ -319,7 +319,7 @@ TEST_F(SearchFlow, HrModeSearchesTheTable) {
     FillTable();
     play = [this] {
         FindInput input;
-        input.mode = SearchDialogMode::hrNumber;
+        input.mode = SearchMode::hrNumber;
         input.hrNumber = "4464";
         ASSERT_TRUE(ApplyFindInput(plugin, search, input));
     };
@@ -346,7 +346,7 @@ TEST_F(SearchFlow, StarNotFoundIsReportedAndFails) {
         FillTable();
         play = [this, hrMode] {
             if (hrMode) {
-                search.request.searchMode = 0;
+                search.request.searchMode = SearchMode::hrNumber;
                 search.request.hrNumber = 0;
             } else {
                 RequestFlamsteed(200, kOrion);
@@ -381,13 +381,13 @@ TEST_F(SearchFlow, SerpensChosenFromTheListFindsBothParts) {
     }
     host.constellations[kSerpens - 1] = MakeConstellation("Serpens", "Ser1");
     host.constellations[kSerpensCauda - 1] = MakeConstellation("Serpens", "Ser2");
-    const std::vector<std::string> list = ConstellationListEntries(plugin, search);
+    const std::vector<std::string> list = ReadConstellationList(plugin, search);
     EXPECT_EQ(list.size(), 12u);
     EXPECT_EQ(search.serpensSecondIndex, kSerpensCauda);
 
     play = [this] {
         FindInput input;
-        input.mode = SearchDialogMode::bayer;
+        input.mode = SearchMode::bayer;
         input.letterOrNumber = "d";
         input.bayerIndex = "-";
         input.constellation = "Serpens";
@@ -410,13 +410,13 @@ TEST_F(SearchFlow, ConstellationPastARefusedRecordFindsNoStar) {
     host.constellations.clear();
     for (const char* name : names) host.constellations.push_back(MakeConstellation(name, "Xxx"));
     host.missingConstellation = kCetus;
-    EXPECT_EQ(ConstellationListEntries(plugin, search),
+    EXPECT_EQ(ReadConstellationList(plugin, search),
               (std::vector<std::string>{"Andromeda", "Aquila", "Canis Major"}));
 
     // Taurus, as a list that went on past the refusal would have offered it.
     play = [this] {
         FindInput input;
-        input.mode = SearchDialogMode::flamsteed;
+        input.mode = SearchMode::flamsteed;
         input.letterOrNumber = "19";
         input.constellation = "Taurus";
         ASSERT_TRUE(ApplyFindInput(plugin, search, input));
@@ -428,7 +428,7 @@ TEST_F(SearchFlow, ConstellationPastARefusedRecordFindsNoStar) {
 
     // Once the host delivers record 4, Taurus is listed and found.
     host.missingConstellation = 0;
-    EXPECT_EQ(ConstellationListEntries(plugin, search).size(), 10u);
+    EXPECT_EQ(ReadConstellationList(plugin, search).size(), 10u);
     ASSERT_TRUE(Search(26));
     EXPECT_EQ(Result().starIndex, 2);
 }

@@ -156,7 +156,7 @@ protected:
         uint8_t result[sizeof(SearchResult)];
         return SearchObjDialog(plugin, store.table, search, 0, result, sizeof result, [&] {
             search.request = SearchRequest{};
-            search.request.searchMode = mode;
+            search.request.searchMode = SearchMode(mode);
             search.request.hrNumber = 2;
             search.request.constellation = 1;
             search.request.flamsteedNumber = 2;

@@ -24,8 +24,7 @@ std::vector<std::string> NumberTexts(int last) {
 }  // namespace
 
 std::string ConstellationName(const ConstellationRecord& record) {
-    const char* end = std::find(record.name, record.name + sizeof record.name, '\0');
-    return std::string(record.name, end);
+    return std::string(SlotText(record.name));
 }
 
 std::vector<std::string> FlamsteedNumberEntries() { return NumberTexts(kFlamsteedNumberMax); }

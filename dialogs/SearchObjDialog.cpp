@@ -4,24 +4,14 @@
 #include <cstring>
 
 #include "dialogs/StarSearch.h"
+#include "plugin/HostBuffer.h"
 #include "plugin/HostVocabulary.h"
-
-namespace {
-
-bool CopyCaption(const Plugin& plugin, void* buffer, int32_t size) {
-    const char* caption = plugin.texts.Get(textSearchItem);
-    const size_t length = std::strlen(caption);
-    if (!buffer || size <= 0 || length >= size_t(size)) return false;
-    std::memcpy(buffer, caption, length + 1);
-    return true;
-}
-
-}  // namespace
 
 bool SearchObjDialog(Plugin& plugin, const StarTable& table, const SearchState& search,
                      int32_t action, void* buffer, int32_t size,
                      const RunSearchDialogFn& runDialog) {
-    if (action == kSearchActionCaption) return CopyCaption(plugin, buffer, size);
+    if (action == kSearchActionCaption)
+        return CopyTextToHost(plugin.texts.Get(textSearchItem), buffer, size);
 
     if (!buffer || size < int32_t(sizeof(SearchResult))) return false;
     if (runDialog() <= 0) return false;

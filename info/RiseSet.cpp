@@ -3,13 +3,10 @@
 #include <cstring>
 
 #include "chart/ChartArithmetic.h"
+#include "plugin/HostBuffer.h"
 
 int32_t GetAdvancedInfoStrings(Plugin& plugin, char* buffer, int32_t size) {
-    const char* text = plugin.texts.Get(textRisingSetting);
-    const size_t length = std::strlen(text);
-    if (!buffer || size <= 0 || length >= size_t(size)) return 0;
-    std::memcpy(buffer, text, length + 1);
-    return 1;
+    return CopyTextToHost(plugin.texts.Get(textRisingSetting), buffer, size) ? 1 : 0;
 }
 
 void AdvancedInfo(Plugin& plugin, const StarTable& table, const ChartState& chart,

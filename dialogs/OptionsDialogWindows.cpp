@@ -9,6 +9,7 @@
 #include "dialogs/DialogStateWindows.h"
 #include "plugin/ExportGuard.h"
 #include "plugin/FloatingPointControl.h"
+#include "plugin/HostCall.h"
 #include "plugin/ModuleState.h"
 #include "plugin/PluginExports.h"
 #include "plugin/PluginInstance.h"
@@ -57,12 +58,10 @@ INT_PTR CALLBACK OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
 BSC_EXPORT int32_t BSC_STDCALL ShowOptionsDialog() {
     return Guarded(int32_t(-1), [] {
         OptionsDialogState state;
-        INT_PTR ended;
-        {
-            const HostFloatingPoint hostSetting;  // the dialog's loop runs the host's windows
-            ended = RunModalDialog(ThePlugin().texts.optionsDialogName, GetForegroundWindow(),
-                                   OptionsDialogProc, state);
-        }
+        const INT_PTR ended = CallHost([&] {
+            return RunModalDialog(ThePlugin().texts.optionsDialogName, GetForegroundWindow(),
+                                  OptionsDialogProc, state);
+        });
         if (ended == -1) return int32_t(-1);
         return int32_t(state.okPressed ? 1 : 0);
     });

@@ -17,6 +17,7 @@
 #include "dialogs/SearchObjDialog.h"
 #include "plugin/ExportGuard.h"
 #include "plugin/FloatingPointControl.h"
+#include "plugin/HostCall.h"
 #include "plugin/HostVocabulary.h"
 #include "plugin/ModuleState.h"
 #include "plugin/PluginExports.h"
@@ -138,9 +139,8 @@ void OnFind(HWND dialog) {
     }
     if (!ApplyFindInput(plugin, ModuleState<SearchState>(), input)) {
         // The dialog stays open for a corrected number.
-        const HostFloatingPoint hostSetting;  // the box's loop runs the host's windows
-        MessageBoxA(dialog, plugin.texts.Get(textInvalidNumber), plugin.texts.Get(textError),
-                    MB_OK | MB_ICONERROR);
+        CallHost(MessageBoxA, dialog, plugin.texts.Get(textInvalidNumber),
+                 plugin.texts.Get(textError), MB_OK | MB_ICONERROR);
         return;
     }
     if (SearchDialogState* state = StateOf(dialog)) state->findPressed = true;
@@ -205,13 +205,9 @@ INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 int32_t OpenSearchDialog() {
     const HWND owner = FindWindowA(kHostMainWindowClass, nullptr);
     SearchDialogState state;
-    INT_PTR ended;
-    {
-        // The dialog's message loop runs the host's windows too: under the
-        // host's floating-point setting.
-        const HostFloatingPoint hostSetting;
-        ended = RunModalDialog(ThePlugin().texts.searchDialogName, owner, SearchDialogProc, state);
-    }
+    const INT_PTR ended = CallHost([&] {
+        return RunModalDialog(ThePlugin().texts.searchDialogName, owner, SearchDialogProc, state);
+    });
     if (ended == -1) return -1;
     return state.findPressed ? 1 : 0;
 }

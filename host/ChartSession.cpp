@@ -23,48 +23,11 @@
 
 namespace {
 
-// The callbacks carry no context of their own: they reach the session's
-// runs through this, set only while a pass or a drawing is in progress.
-std::vector<IndexRun>* g_runsBeingRecorded = nullptr;
-const std::vector<IndexRun>* g_rangesToDraw = nullptr;
-size_t g_nextRange = 0;
-
-void BSC_STDCALL RecordRun(int32_t first, int32_t last) {
-    if (g_runsBeingRecorded) g_runsBeingRecorded->push_back({first, last});
-}
-
-uint8_t BSC_STDCALL HandOutRange(int32_t* first, int32_t* last) {
-    if (!g_rangesToDraw || g_nextRange >= g_rangesToDraw->size() || !first || !last) return 0;
-    const IndexRun& run = (*g_rangesToDraw)[g_nextRange++];
-    *first = run.first;
-    *last = run.last;
-    return 1;
-}
-
-// Sets and clears a callback's context around one export call.
-class RecordingRuns {
-public:
-    explicit RecordingRuns(std::vector<IndexRun>& runs) {
-        runs.clear();
-        g_runsBeingRecorded = &runs;
-    }
-    ~RecordingRuns() { g_runsBeingRecorded = nullptr; }
-};
-
 // Labels wait until every symbol is drawn (DrawOverlay draws them).
 class DeferringLabels {
 public:
     DeferringLabels() { TheChartServiceState().deferLabels = true; }
     ~DeferringLabels() { TheChartServiceState().deferLabels = false; }
-};
-
-class HandingOutRanges {
-public:
-    explicit HandingOutRanges(const std::vector<IndexRun>& runs) {
-        g_rangesToDraw = &runs;
-        g_nextRange = 0;
-    }
-    ~HandingOutRanges() { g_rangesToDraw = nullptr; }
 };
 
 std::string Joined(std::initializer_list<long long> numbers) {

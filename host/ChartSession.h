@@ -12,6 +12,7 @@
 #include "host/ChartDecorations.h"
 #include "host/HostCommands.h"
 #include "plugin/PluginExports.h"
+#include "host/RunCallbacks.h"
 
 // Height of the caption, legend and grid labels.
 constexpr int32_t kDecorationFontPx = 11;
@@ -20,11 +21,6 @@ constexpr int32_t kDecorationFontPx = 11;
 // diagnostics (symbols drawn, missing glyphs, the chart's MJD): the test
 // driver always, the user's host with --list-stars; a person gets a summary.
 bool ItemisedChartOutput(const CommandContext& context);
-
-struct IndexRun {
-    int32_t first;
-    int32_t last;
-};
 
 class ChartSession {
 public:

@@ -34,6 +34,7 @@
 #include "host/HostContext.h"
 #include "host/HostOutput.h"
 #include "host/RiseSetDialog.h"
+#include "host/RunCallbacks.h"
 #include "hostcheck/CheckCommands.h"
 #include "hostcheck/CommandMisuseSupport.h"
 #include "hostcheck/FpControl.h"
@@ -114,8 +115,7 @@ struct Watch {
     int64_t hostMismatches = 0;
     std::vector<std::string> reports;  // printed after the pass, under the reference
     Items projected;                   // the projection's arguments since last taken
-    std::vector<std::pair<int32_t, int32_t>> runs;
-    size_t nextRun = 0;
+    std::vector<IndexRun> runs;  // of the last pass
 };
 
 Watch& TheWatch() {
@@ -210,21 +210,6 @@ int32_t AnswerLabelWidth(const char* text) {
     for (const char* at = text; *at; ++at)
         if (static_cast<unsigned char>(*at) >= ' ') width += kLabelWidthPerChar;
     return width;
-}
-
-void BSC_STDCALL RecordRun(int32_t first, int32_t last) {
-    CheckHostControl("RunCallback");
-    TheWatch().runs.emplace_back(first, last);
-}
-
-uint8_t BSC_STDCALL HandOutRun(int32_t* first, int32_t* last) {
-    CheckHostControl("RangeCallback");
-    Watch& watch = TheWatch();
-    if (watch.nextRun >= watch.runs.size() || !first || !last) return 0;
-    *first = watch.runs[watch.nextRun].first;
-    *last = watch.runs[watch.nextRun].second;
-    ++watch.nextRun;
-    return 1;
 }
 
 // The projection's arguments since last taken, one item per call.
@@ -326,24 +311,24 @@ Observed Observe(const PluginCalls& calls, int32_t stars, HDC dc) {
     watch.projected.clear();
 
     params.limitMagnitude = kEveryStar;
-    watch.runs.clear();
     {
+        const RecordingRuns recording(watch.runs);
         const CallCheck check("Calculate");
         calls.calculate(RecordRun);
     }
     seen[kQuick] = TakeProjected();
-    for (const auto& [first, last] : watch.runs) {
+    for (const IndexRun& run : watch.runs) {
         Bytes item;
-        Append(item, first);
-        Append(item, last);
+        Append(item, run.first);
+        Append(item, run.last);
         seen[kRuns].push_back(item);
     }
     seen[kChartRect] = ObjectRects(calls, stars);
     TheChartServiceState().drawn.clear();
-    watch.nextRun = 0;
     {
+        const HandingOutRanges handingOut(watch.runs);
         const CallCheck check("DrawAll");
-        calls.drawAll(dc, 0, 0, kChartWidth, kChartHeight, HandOutRun);
+        calls.drawAll(dc, 0, 0, kChartWidth, kChartHeight, HandOutRange);
     }
     seen[kDrawn] = DrawnItems();
     TheChartServiceState().drawn.clear();
@@ -448,6 +433,7 @@ int RunFpStatesCommand(CommandContext& context) {
     chartHost.projectionAnswer = AnswerProjection;
     chartHost.quickProjectionAnswer = AnswerQuickProjection;
     chartHost.labelWidthAnswer = AnswerLabelWidth;
+    WatchRunCallbacks(CheckHostControl);
     CommonParams& params = TheHostContext().commonParams;
     params.catalogShown = 1;
     params.labelMagnitude = kEveryStar;  // every star labelled, its label in its rectangle
@@ -483,6 +469,7 @@ int RunFpStatesCommand(CommandContext& context) {
     }
     calls.freeCatalog();
     chartHost.projectionAnswer = nullptr;
+    WatchRunCallbacks(nullptr);
     chartHost.quickProjectionAnswer = nullptr;
     chartHost.labelWidthAnswer = nullptr;
 

@@ -33,6 +33,7 @@
 #include "host/HostContext.h"
 #include "host/HostOutput.h"
 #include "host/RiseSetDialog.h"
+#include "host/RunCallbacks.h"
 #include "plugin/WindowsHandle.h"
 #include "resources/DialogIds.h"
 
@@ -61,7 +62,7 @@ struct Watch {
     int32_t mismatches = 0;
     int32_t hostChecks = 0;
     int32_t hostMismatches = 0;
-    std::vector<std::pair<int32_t, int32_t>> runs;  // first, last: of the last pass
+    std::vector<IndexRun> runs;  // of the last pass
 };
 
 Watch& TheWatch() {
@@ -104,23 +105,6 @@ public:
     Case(const Case&) = delete;
     Case& operator=(const Case&) = delete;
 };
-
-void BSC_STDCALL RecordRun(int32_t first, int32_t last) {
-    CheckHostControl("RunCallback");
-    TheWatch().runs.emplace_back(first, last);
-}
-
-// Hands out the runs of the last pass, then ends.
-size_t g_nextRun = 0;
-uint8_t BSC_STDCALL HandOutRun(int32_t* first, int32_t* last) {
-    CheckHostControl("RangeCallback");
-    const auto& runs = TheWatch().runs;
-    if (g_nextRun >= runs.size() || !first || !last) return 0;
-    *first = runs[g_nextRun].first;
-    *last = runs[g_nextRun].second;
-    ++g_nextRun;
-    return 1;
-}
 
 // The first star of the last pass's runs, or 1.
 int32_t FirstShownStar() {
@@ -182,13 +166,13 @@ constexpr size_t kMostDrawnPerWindow = 40;  // DrawObject calls per window
 void DriveChartDate(const PluginCalls& calls, HDC dc, const std::string& label) {
     {
         Case c("Calculate " + label);
-        TheWatch().runs.clear();
+        const RecordingRuns recording(TheWatch().runs);
         calls.calculate(RecordRun);
     }
     {
         Case c("DrawAll " + label);
-        g_nextRun = 0;
-        calls.drawAll(dc, 0, 0, kChartWidth, kChartHeight, HandOutRun);
+        const HandingOutRanges handingOut(TheWatch().runs);
+        calls.drawAll(dc, 0, 0, kChartWidth, kChartHeight, HandOutRange);
     }
     const int32_t star = FirstShownStar();
     {
@@ -252,7 +236,7 @@ void DriveDetailWindow(const PluginCalls& calls, HDC dc, const Window& window,
     const std::string name = label + " " + window.name;
     {
         Case c("DetailCalculate " + name);
-        TheWatch().runs.clear();
+        const RecordingRuns recording(TheWatch().runs);
         calls.detailCalculate(window.bounds[0], window.bounds[1], window.bounds[2],
                               window.bounds[3], 0, 0, 0, 0, RecordRun);
     }
@@ -262,8 +246,8 @@ void DriveDetailWindow(const PluginCalls& calls, HDC dc, const Window& window,
     }
     size_t drawn = 0;
     const auto runs = TheWatch().runs;
-    for (const auto& [first, last] : runs)
-        for (int32_t index = first; index <= last && drawn < kMostDrawnPerWindow; ++index, ++drawn) {
+    for (const IndexRun& run : runs)
+        for (int32_t index = run.first; index <= run.last && drawn < kMostDrawnPerWindow; ++index, ++drawn) {
             Case c("DrawObject " + name + " star=" + std::to_string(index));
             calls.drawObject(dc, 0, 0, kChartWidth, kChartHeight, index);
         }
@@ -341,6 +325,7 @@ int RunFpTrapCommand(CommandContext& context) {
     quiet.quiet = true;
     SetUpRiseSetDialog(quiet);
     TheChartServiceState().projectionAnswer = AnswerProjection;
+    WatchRunCallbacks(CheckHostControl);
 
     PluginLibrary& plugin = [&]() -> PluginLibrary& {
         Case c("LoadLibrary");
@@ -385,6 +370,7 @@ int RunFpTrapCommand(CommandContext& context) {
         calls.freeCatalog();
     }
     TheChartServiceState().projectionAnswer = nullptr;
+    WatchRunCallbacks(nullptr);
 
     PrintField("fp-cases", std::to_string(watch.cases));
     PrintField("fp-mismatches", std::to_string(watch.mismatches));

@@ -25,6 +25,7 @@
 #include "host/HostContext.h"
 #include "host/HostOutput.h"
 #include "host/RiseSetDialog.h"
+#include "host/RunCallbacks.h"
 #include "plugin/HostVocabulary.h"
 
 namespace {
@@ -51,22 +52,8 @@ std::vector<NamedIndex> IndicesFor(int32_t count) {
             {"INT_MAX", INT_MAX}};
 }
 
-// The callbacks carry no context: they reach these while one export runs.
-std::vector<PixelRect> g_runs;  // first, last in left, top
-const std::vector<std::pair<int32_t, int32_t>>* g_ranges = nullptr;
-size_t g_nextRange = 0;
-int32_t g_rangeRequests = 0;
-
-void BSC_STDCALL RecordRun(int32_t first, int32_t last) { g_runs.push_back({first, last, 0, 0}); }
-
-uint8_t BSC_STDCALL HandOutRange(int32_t* first, int32_t* last) {
-    ++g_rangeRequests;
-    if (!g_ranges || g_nextRange >= g_ranges->size()) return 0;
-    *first = (*g_ranges)[g_nextRange].first;
-    *last = (*g_ranges)[g_nextRange].second;
-    ++g_nextRange;
-    return 1;
-}
+// The runs of the last pass (RecordRun, host/RunCallbacks.h).
+std::vector<IndexRun> g_runs;
 
 std::string Number(double value) {
     char text[40];
@@ -119,7 +106,7 @@ public:
         CatalogInfoCases();
         TheHostContext().commonParams = shownParams_;
         Pass("Calculate shown", [&] { calls_.calculate(RecordRun); });
-        firstShown_ = g_runs.empty() ? 0 : g_runs.front().left;
+        firstShown_ = g_runs.empty() ? 0 : g_runs.front().first;
         ShownStarCases();
         Battery();
     }
@@ -357,23 +344,20 @@ private:
         Case("SearchObjDialog action=0 buffer=null size=25", result ? "1" : "0", "");
     }
 
-    void DrawAllWith(const std::string& name, const std::vector<std::pair<int32_t, int32_t>>& ranges,
-                     HDC dc, PixelRect chart, RangeCallbackFn callback) {
+    void DrawAllWith(const std::string& name, const std::vector<IndexRun>& ranges, HDC dc,
+                     PixelRect chart, RangeCallbackFn callback) {
         TheChartServiceState().drawn.clear();
-        g_ranges = &ranges;
-        g_nextRange = 0;
-        g_rangeRequests = 0;
+        const HandingOutRanges handingOut(ranges);
         calls_.drawAll(dc, chart.left, chart.top, chart.right, chart.bottom, callback);
-        g_ranges = nullptr;
         Case("DrawAll " + name, std::to_string(TheChartServiceState().drawn.size()),
-             "requests=" + std::to_string(g_rangeRequests));
+             "requests=" + std::to_string(handingOut.Requests()));
     }
 
     void DrawAllCases() {
         const int32_t count = StarCount();
         const PixelRect chart{0, 0, canvas_.Width(), canvas_.Height()};
         const HDC dc = canvas_.Dc();
-        using Ranges = std::vector<std::pair<int32_t, int32_t>>;
+        using Ranges = std::vector<IndexRun>;
         const std::pair<const char*, Ranges> cases[] = {
             {"ranges=none", {}},
             {"ranges=all", {{1, count}}},
@@ -413,11 +397,13 @@ private:
 
     template <typename Call>
     void Pass(const std::string& name, Call call) {
-        g_runs.clear();
-        call();
+        {
+            const RecordingRuns recording(g_runs);
+            call();
+        }
         int64_t stars = 0;
-        for (const PixelRect& run : g_runs)
-            if (run.top >= run.left) stars += int64_t(run.top) - run.left + 1;
+        for (const IndexRun& run : g_runs)
+            if (run.last >= run.first) stars += int64_t(run.last) - run.first + 1;
         Case(name, std::to_string(g_runs.size()), "stars=" + std::to_string(stars));
     }
 

@@ -25,6 +25,13 @@ PluginLibrary::PluginLibrary(const std::string& fileName)
 #undef BSC_FIND_EXPORT
 }
 
+const PluginExportTable& PluginLibrary::AllExports() const {
+#define BSC_REQUIRE_EXPORT(name) Required(exports_.name, #name);
+    BSC_PLUGIN_EXPORTS(BSC_REQUIRE_EXPORT)
+#undef BSC_REQUIRE_EXPORT
+    return exports_;
+}
+
 void* PluginLibrary::Find(const char* name) const {
     return reinterpret_cast<void*>(GetProcAddress(module_.Get(), name));
 }

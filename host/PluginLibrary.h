@@ -19,6 +19,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Every export, each a function pointer named as the export; null where the
+// plug-in lacks one.
+struct PluginExportTable {
+#define BSC_EXPORT_SLOT(name) name##Fn name = nullptr;
+    BSC_PLUGIN_EXPORTS(BSC_EXPORT_SLOT)
+#undef BSC_EXPORT_SLOT
+};
+
 class PluginLibrary {
 public:
     // Loads `fileName` from the folder of Tavorlin.exe; throws PluginError.
@@ -32,15 +40,14 @@ public:
     BSC_PLUGIN_EXPORTS(BSC_EXPORT_ACCESSOR)
 #undef BSC_EXPORT_ACCESSOR
 
+    // Every export at once, for a command that calls many of them (each
+    // entry is then called by the export's name); throws PluginError naming
+    // the first export the plug-in lacks.
+    const PluginExportTable& AllExports() const;
+
     const std::string& Path() const { return path_; }
 
 private:
-    // Every export as the DLL has it: null where it lacks one.
-    struct ExportTable {
-#define BSC_EXPORT_SLOT(name) name##Fn name = nullptr;
-        BSC_PLUGIN_EXPORTS(BSC_EXPORT_SLOT)
-#undef BSC_EXPORT_SLOT
-    };
 
     void* Find(const char* name) const;
     template <typename Fn>
@@ -51,7 +58,7 @@ private:
 
     std::string path_;
     ScopedModule module_;
-    ExportTable exports_;
+    PluginExportTable exports_;  // as the DLL has them
 };
 
 // The folder of Tavorlin.exe, with a trailing backslash.

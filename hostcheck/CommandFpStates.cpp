@@ -219,12 +219,12 @@ Items TakeProjected() {
     return taken;
 }
 
-Bytes ObjectRect(const PluginCalls& calls, int32_t index) {
+Bytes ObjectRect(const PluginExportTable& calls, int32_t index) {
     PixelRect rect = {-1, -1, -1, -1};
     uint8_t result = 0;
     {
         const CallCheck check("GetObjectRect");
-        result = calls.getObjectRect(index, &rect) ? 1 : 0;
+        result = calls.GetObjectRect(index, &rect) ? 1 : 0;
     }
     Bytes item;
     Append(item, result);
@@ -232,20 +232,20 @@ Bytes ObjectRect(const PluginCalls& calls, int32_t index) {
     return item;
 }
 
-Items ObjectRects(const PluginCalls& calls, int32_t stars) {
+Items ObjectRects(const PluginExportTable& calls, int32_t stars) {
     Items items;
     for (int32_t index = 1; index <= stars; ++index) items.push_back(ObjectRect(calls, index));
     return items;
 }
 
-Bytes CatalogObjectBytes(const PluginCalls& calls, int32_t index, uint8_t fullDetail) {
+Bytes CatalogObjectBytes(const PluginExportTable& calls, int32_t index, uint8_t fullDetail) {
     CatalogObject object;
     std::memset(&object, 0xCC, sizeof object);
     object.fullDetail = fullDetail;
     int32_t result = 0;
     {
         const CallCheck check("GetCatalogObject");
-        result = calls.getCatalogObject(index, &object, sizeof object);
+        result = calls.GetCatalogObject(index, &object, sizeof object);
     }
     Bytes item;
     Append(item, result);
@@ -253,13 +253,13 @@ Bytes CatalogObjectBytes(const PluginCalls& calls, int32_t index, uint8_t fullDe
     return item;
 }
 
-Bytes DescriptionBytes(const PluginCalls& calls, int32_t index) {
+Bytes DescriptionBytes(const PluginExportTable& calls, int32_t index) {
     char text[kDescriptionSize];
     std::memset(text, 0xCC, sizeof text);
     int32_t lines = 0;
     {
         const CallCheck check("GetObjectStrings");
-        lines = calls.getObjectStrings(index, text, kDescriptionSize);
+        lines = calls.GetObjectStrings(index, text, kDescriptionSize);
     }
     Bytes item;
     Append(item, lines);
@@ -267,10 +267,10 @@ Bytes DescriptionBytes(const PluginCalls& calls, int32_t index) {
     return item;
 }
 
-Bytes RiseSetBytes(const PluginCalls& calls, int32_t index) {
+Bytes RiseSetBytes(const PluginExportTable& calls, int32_t index) {
     {
         const CallCheck check("AdvancedInfo");
-        calls.advancedInfo(index, 0);
+        calls.AdvancedInfo(index, 0);
     }
     const RiseSetPosition dialog = LastRiseSetPosition();
     double ra = -1, dec = -1;
@@ -304,7 +304,7 @@ Items DrawnItems() {
 }
 
 // Everything the plug-in answers under the setting in force.
-Observed Observe(const PluginCalls& calls, int32_t stars, HDC dc) {
+Observed Observe(const PluginExportTable& calls, int32_t stars, HDC dc) {
     Observed seen;
     CommonParams& params = TheHostContext().commonParams;
     Watch& watch = TheWatch();
@@ -314,7 +314,7 @@ Observed Observe(const PluginCalls& calls, int32_t stars, HDC dc) {
     {
         const RecordingRuns recording(watch.runs);
         const CallCheck check("Calculate");
-        calls.calculate(RecordRun);
+        calls.Calculate(RecordRun);
     }
     seen[kQuick] = TakeProjected();
     for (const IndexRun& run : watch.runs) {
@@ -328,7 +328,7 @@ Observed Observe(const PluginCalls& calls, int32_t stars, HDC dc) {
     {
         const HandingOutRanges handingOut(watch.runs);
         const CallCheck check("DrawAll");
-        calls.drawAll(dc, 0, 0, kChartWidth, kChartHeight, HandOutRange);
+        calls.DrawAll(dc, 0, 0, kChartWidth, kChartHeight, HandOutRange);
     }
     seen[kDrawn] = DrawnItems();
     TheChartServiceState().drawn.clear();
@@ -345,7 +345,7 @@ Observed Observe(const PluginCalls& calls, int32_t stars, HDC dc) {
     // 0, 360 or a pole.
     {
         const CallCheck check("DetailCalculate");
-        calls.detailCalculate(-360.0, 720.0, -180.0, 180.0, 0, 0, 0, 0, RecordRun);
+        calls.DetailCalculate(-360.0, 720.0, -180.0, 180.0, 0, 0, 0, 0, RecordRun);
     }
     seen[kDetail] = TakeProjected();
     seen[kDetailRect] = ObjectRects(calls, stars);
@@ -356,7 +356,7 @@ Observed Observe(const PluginCalls& calls, int32_t stars, HDC dc) {
     params.limitMagnitude = kNoStar;
     {
         const CallCheck check("Calculate");
-        calls.calculate(RecordRun);
+        calls.Calculate(RecordRun);
     }
     for (int32_t index = 1; index <= stars; ++index) {
         Bytes item = ObjectRect(calls, index);
@@ -439,10 +439,10 @@ int RunFpStatesCommand(CommandContext& context) {
     params.labelMagnitude = kEveryStar;  // every star labelled, its label in its rectangle
     params.showStarNames = 1;
 
-    const PluginCalls calls(context.Plugin());
-    if (!calls.initCatalog()) throw std::runtime_error("the catalogue did not load");
+    const PluginExportTable& calls = context.Plugin().AllExports();
+    if (!calls.InitCatalog()) throw std::runtime_error("the catalogue did not load");
     CatalogInfo info = {};
-    calls.getCatalogInfo(&info);
+    calls.GetCatalogInfo(&info);
     PrintField("fp-stars", std::to_string(info.starCount));
     const ScopedDc dc(CreateCompatibleDC(nullptr));  // the host draws nowhere
 
@@ -467,7 +467,7 @@ int RunFpStatesCommand(CommandContext& context) {
         PrintComparison(name, seen, referenceSeen);
         std::fflush(stdout);
     }
-    calls.freeCatalog();
+    calls.FreeCatalog();
     chartHost.projectionAnswer = nullptr;
     WatchRunCallbacks(nullptr);
     chartHost.quickProjectionAnswer = nullptr;

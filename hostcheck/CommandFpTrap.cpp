@@ -163,37 +163,37 @@ constexpr int32_t kDescriptionSize = 255;
 constexpr size_t kMostDrawnPerWindow = 40;  // DrawObject calls per window
 
 // Everything that works from the last chart pass, for one chart date.
-void DriveChartDate(const PluginCalls& calls, HDC dc, const std::string& label) {
+void DriveChartDate(const PluginExportTable& calls, HDC dc, const std::string& label) {
     {
         Case c("Calculate " + label);
         const RecordingRuns recording(TheWatch().runs);
-        calls.calculate(RecordRun);
+        calls.Calculate(RecordRun);
     }
     {
         Case c("DrawAll " + label);
         const HandingOutRanges handingOut(TheWatch().runs);
-        calls.drawAll(dc, 0, 0, kChartWidth, kChartHeight, HandOutRange);
+        calls.DrawAll(dc, 0, 0, kChartWidth, kChartHeight, HandOutRange);
     }
     const int32_t star = FirstShownStar();
     {
         Case c("GetObjectStrings " + label);
         char text[kDescriptionSize];
-        calls.getObjectStrings(star, text, kDescriptionSize);
+        calls.GetObjectStrings(star, text, kDescriptionSize);
     }
     {
         Case c("GetObjectRect " + label);
         PixelRect rect = {};
-        calls.getObjectRect(star, &rect);
+        calls.GetObjectRect(star, &rect);
     }
     {
         Case c("GetCatalogObject " + label);
         CatalogObject object = {};
         object.fullDetail = 1;
-        calls.getCatalogObject(star, &object, sizeof object);
+        calls.GetCatalogObject(star, &object, sizeof object);
     }
     {
         Case c("AdvancedInfo " + label);
-        calls.advancedInfo(star, 0);
+        calls.AdvancedInfo(star, 0);
     }
     // The dialog may call the callback again while open; its first eight
     // bytes are the host's own and may hold anything.
@@ -231,40 +231,40 @@ std::vector<Window> HostileWindows() {
     return windows;
 }
 
-void DriveDetailWindow(const PluginCalls& calls, HDC dc, const Window& window,
+void DriveDetailWindow(const PluginExportTable& calls, HDC dc, const Window& window,
                        const std::string& label) {
     const std::string name = label + " " + window.name;
     {
         Case c("DetailCalculate " + name);
         const RecordingRuns recording(TheWatch().runs);
-        calls.detailCalculate(window.bounds[0], window.bounds[1], window.bounds[2],
+        calls.DetailCalculate(window.bounds[0], window.bounds[1], window.bounds[2],
                               window.bounds[3], 0, 0, 0, 0, RecordRun);
     }
     {
         Case c("DetailBeginDraw " + name);
-        calls.detailBeginDraw(dc, 0, 0, 0, 0);
+        calls.DetailBeginDraw(dc, 0, 0, 0, 0);
     }
     size_t drawn = 0;
     const auto runs = TheWatch().runs;
     for (const IndexRun& run : runs)
         for (int32_t index = run.first; index <= run.last && drawn < kMostDrawnPerWindow; ++index, ++drawn) {
             Case c("DrawObject " + name + " star=" + std::to_string(index));
-            calls.drawObject(dc, 0, 0, kChartWidth, kChartHeight, index);
+            calls.DrawObject(dc, 0, 0, kChartWidth, kChartHeight, index);
         }
     {
         Case c("DetailEndDraw " + name);
-        calls.detailEndDraw();
+        calls.DetailEndDraw();
     }
     const int32_t star = FirstShownStar();
     {
         Case c("GetObjectRect " + name);
         PixelRect rect = {};
-        calls.getObjectRect(star, &rect);
+        calls.GetObjectRect(star, &rect);
     }
     {
         Case c("GetObjectStrings " + name);
         char text[kDescriptionSize];
-        calls.getObjectStrings(star, text, kDescriptionSize);
+        calls.GetObjectStrings(star, text, kDescriptionSize);
     }
 }
 
@@ -289,11 +289,11 @@ void CALLBACK PressButton(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 constexpr UINT kPressAfterMilliseconds = 100;
 
-void DriveDialogs(const PluginCalls& calls, const PluginLibrary& plugin) {
+void DriveDialogs(const PluginExportTable& calls, const PluginLibrary& plugin) {
     {
         Case c("SearchObjDialog caption");
         char caption[64];
-        calls.searchObjDialog(1, caption, sizeof caption);
+        calls.SearchObjDialog(1, caption, sizeof caption);
     }
     {
         // Bayer alpha, any index, the first constellation of the list.
@@ -301,7 +301,7 @@ void DriveDialogs(const PluginCalls& calls, const PluginLibrary& plugin) {
         g_buttonToPress = IDC_FIND_BUTTON;
         SetTimer(nullptr, 0, kPressAfterMilliseconds, PressButton);
         uint8_t result[sizeof(SearchResult)] = {};
-        const bool found = calls.searchObjDialog(0, result, sizeof result);
+        const bool found = calls.SearchObjDialog(0, result, sizeof result);
         PrintField("fp-search-found", found ? "yes" : "no");
         PrintField("fp-search-result", HexBytes(result, sizeof result));
     }
@@ -331,15 +331,15 @@ int RunFpTrapCommand(CommandContext& context) {
         Case c("LoadLibrary");
         return context.Plugin();
     }();
-    const PluginCalls calls(plugin);
+    const PluginExportTable& calls = plugin.AllExports();
     {
         Case c("GetCatalogInfo");
         CatalogInfo info = {};
-        calls.getCatalogInfo(&info);
+        calls.GetCatalogInfo(&info);
     }
     {
         Case c("InitCatalog");
-        if (!calls.initCatalog()) throw std::runtime_error("the catalogue did not load");
+        if (!calls.InitCatalog()) throw std::runtime_error("the catalogue did not load");
     }
 
     const ScopedDc dc(CreateCompatibleDC(nullptr));  // the host draws nowhere
@@ -358,7 +358,7 @@ int RunFpTrapCommand(CommandContext& context) {
         params.chartMjd = chartMjd;
         {
             Case c("Calculate " + label + " date=chart");
-            calls.calculate(RecordRun);
+            calls.Calculate(RecordRun);
         }
         for (const Window& window : windows) DriveDetailWindow(calls, dc.Get(), window, label);
     }
@@ -367,7 +367,7 @@ int RunFpTrapCommand(CommandContext& context) {
     DriveDialogs(calls, plugin);
     {
         Case c("FreeCatalog");
-        calls.freeCatalog();
+        calls.FreeCatalog();
     }
     TheChartServiceState().projectionAnswer = nullptr;
     WatchRunCallbacks(nullptr);

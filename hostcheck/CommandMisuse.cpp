@@ -77,7 +77,7 @@ size_t WrittenLength(Call call, size_t capacity) {
 class MisuseRun {
 public:
     explicit MisuseRun(CommandContext& context)
-        : calls_(context.Plugin()),
+        : calls_(context.Plugin().AllExports()),
           canvas_(context.options.chart.widthPx, context.options.chart.heightPx, RGB(0, 0, 0)),
           shownParams_(TheHostContext().commonParams) {
         TheChartServiceState().canvas = &canvas_;
@@ -93,7 +93,7 @@ public:
         state_ = "fresh";
         CatalogInfoCases();
         const bool iniBefore = IniExists();
-        calls_.freeCatalog();
+        calls_.FreeCatalog();
         Case("FreeCatalog", "done", std::string("setting-written=") +
                                         (IniExists() != iniBefore ? "yes" : "no"));
         Battery();
@@ -102,10 +102,10 @@ public:
     void Loaded() {
         state_ = "loaded";
         for (const char* which : {"first", "second"})
-            Case(std::string("InitCatalog ") + which, calls_.initCatalog() ? "1" : "0", "");
+            Case(std::string("InitCatalog ") + which, calls_.InitCatalog() ? "1" : "0", "");
         CatalogInfoCases();
         TheHostContext().commonParams = shownParams_;
-        Pass("Calculate shown", [&] { calls_.calculate(RecordRun); });
+        Pass("Calculate shown", [&] { calls_.Calculate(RecordRun); });
         firstShown_ = g_runs.empty() ? 0 : g_runs.front().first;
         ShownStarCases();
         Battery();
@@ -115,7 +115,7 @@ public:
         state_ = "hidden";
         CatalogInfoCases();
         TheHostContext().commonParams.catalogShown = 0;
-        Pass("Calculate hidden", [&] { calls_.calculate(RecordRun); });
+        Pass("Calculate hidden", [&] { calls_.Calculate(RecordRun); });
         Battery();
         TheHostContext().commonParams = shownParams_;
     }
@@ -123,7 +123,7 @@ public:
     void Freed() {
         state_ = "freed";
         for (const char* which : {"first", "second"}) {
-            calls_.freeCatalog();
+            calls_.FreeCatalog();
             Case(std::string("FreeCatalog ") + which, "done", "");
         }
         CatalogInfoCases();
@@ -144,19 +144,19 @@ private:
 
     int32_t StarCount() {
         CatalogInfo info = {};
-        calls_.getCatalogInfo(&info);
+        calls_.GetCatalogInfo(&info);
         return info.starCount;
     }
 
     void CatalogInfoCases() {
         GuardedBuffer info(sizeof(CatalogInfo));
-        calls_.getCatalogInfo(reinterpret_cast<CatalogInfo*>(info.Data()));
+        calls_.GetCatalogInfo(reinterpret_cast<CatalogInfo*>(info.Data()));
         CatalogInfo read;
         std::memcpy(&read, info.Data(), sizeof read);
         Case("GetCatalogInfo", std::to_string(read.starCount),
              "loaded=" + std::to_string(read.loaded) + " guard=" +
                  (info.GuardIntact() ? "intact" : "overwritten"));
-        calls_.getCatalogInfo(nullptr);
+        calls_.GetCatalogInfo(nullptr);
         Case("GetCatalogInfo info=null", "done", "");
     }
 
@@ -185,7 +185,7 @@ private:
         GuardedBuffer object(capacity);
         if (capacity > kFullDetailOffset) object.Data()[kFullDetailOffset] = full ? 1 : 0;
         const std::vector<uint8_t> before = object.Snapshot();
-        const int32_t result = calls_.getCatalogObject(index.value, object.Data(), size);
+        const int32_t result = calls_.GetCatalogObject(index.value, object.Data(), size);
         Case(std::string("GetCatalogObject index=") + index.name + (full ? " full" : " brief") +
                  " size=" + sizeName,
              std::to_string(result), object.State(before));
@@ -202,7 +202,7 @@ private:
             // ever written.
             CatalogObjectCase(first, full, INT_MAX, "INT_MAX");
         }
-        const int32_t result = calls_.getCatalogObject(1, nullptr, kObjectSize);
+        const int32_t result = calls_.GetCatalogObject(1, nullptr, kObjectSize);
         Case("GetCatalogObject index=1 object=null", std::to_string(result), "");
     }
 
@@ -211,7 +211,7 @@ private:
         GuardedBuffer text(capacity);
         const std::vector<uint8_t> before = text.Snapshot();
         const int32_t lines =
-            calls_.getObjectStrings(index.value, reinterpret_cast<char*>(text.Data()), size);
+            calls_.GetObjectStrings(index.value, reinterpret_cast<char*>(text.Data()), size);
         Case(std::string("GetObjectStrings index=") + index.name + " size=" + sizeName,
              std::to_string(lines), text.State(before));
     }
@@ -223,14 +223,14 @@ private:
         DescriptionCase(first, INT_MIN, "INT_MIN", 0);
         const size_t length = WrittenLength(
             [&](uint8_t* buffer, int32_t size) {
-                calls_.getObjectStrings(1, reinterpret_cast<char*>(buffer), size);
+                calls_.GetObjectStrings(1, reinterpret_cast<char*>(buffer), size);
             },
             kDescriptionSize);
         if (length > 0) {
             DescriptionCase(first, int32_t(length) - 1, "one-short", length - 1);
             DescriptionCase(first, int32_t(length), "exact", length);
         }
-        const int32_t lines = calls_.getObjectStrings(1, nullptr, kDescriptionSize);
+        const int32_t lines = calls_.GetObjectStrings(1, nullptr, kDescriptionSize);
         Case("GetObjectStrings index=1 buffer=null", std::to_string(lines), "");
     }
 
@@ -238,14 +238,14 @@ private:
         GuardedBuffer rect(sizeof(PixelRect));
         const std::vector<uint8_t> before = rect.Snapshot();
         const bool result =
-            calls_.getObjectRect(index.value, reinterpret_cast<PixelRect*>(rect.Data()));
+            calls_.GetObjectRect(index.value, reinterpret_cast<PixelRect*>(rect.Data()));
         Case(std::string("GetObjectRect index=") + index.name, result ? "1" : "0",
              rect.State(before));
     }
 
     void DrawObjectCase(const NamedIndex& index) {
         TheChartServiceState().drawn.clear();
-        const bool result = calls_.drawObject(canvas_.Dc(), 0, 0, canvas_.Width(),
+        const bool result = calls_.DrawObject(canvas_.Dc(), 0, 0, canvas_.Width(),
                                               canvas_.Height(), index.value);
         Case(std::string("DrawObject index=") + index.name, result ? "1" : "0",
              "drawn=" + std::to_string(TheChartServiceState().drawn.size()));
@@ -253,7 +253,7 @@ private:
 
     void AdvancedInfoCase(const NamedIndex& index, const char* which = "") {
         const int32_t before = RiseSetDialogOpenings();
-        calls_.advancedInfo(index.value, 0);
+        calls_.AdvancedInfo(index.value, 0);
         Case(std::string("AdvancedInfo index=") + index.name + which,
              std::to_string(RiseSetDialogOpenings() - before), "");
     }
@@ -317,13 +317,13 @@ private:
 
     void AdvancedTextCases() {
         TextSizeCases("GetAdvancedInfoStrings", [&](uint8_t* buffer, int32_t size) {
-            return calls_.getAdvancedInfoStrings(reinterpret_cast<char*>(buffer), size);
+            return calls_.GetAdvancedInfoStrings(reinterpret_cast<char*>(buffer), size);
         });
     }
 
     void SearchCases() {
         TextSizeCases("SearchObjDialog action=1", [&](uint8_t* buffer, int32_t size) {
-            return int32_t(calls_.searchObjDialog(kSearchActionCaption, buffer, size));
+            return int32_t(calls_.SearchObjDialog(kSearchActionCaption, buffer, size));
         });
         // Every other action opens the dialog unless the buffer is too small
         // for a SearchResult: only such sizes are tried here.
@@ -335,12 +335,12 @@ private:
             for (const NamedIndex& size : sizes) {
                 GuardedBuffer buffer(size_t(kSearchResultSize - 1));
                 const std::vector<uint8_t> before = buffer.Snapshot();
-                const bool result = calls_.searchObjDialog(action.value, buffer.Data(), size.value);
+                const bool result = calls_.SearchObjDialog(action.value, buffer.Data(), size.value);
                 Case(std::string("SearchObjDialog action=") + action.name + " size=" + size.name,
                      result ? "1" : "0", buffer.State(before));
             }
         }
-        const bool result = calls_.searchObjDialog(0, nullptr, kSearchResultSize - 1);
+        const bool result = calls_.SearchObjDialog(0, nullptr, kSearchResultSize - 1);
         Case("SearchObjDialog action=0 buffer=null size=25", result ? "1" : "0", "");
     }
 
@@ -348,7 +348,7 @@ private:
                      PixelRect chart, RangeCallbackFn callback) {
         TheChartServiceState().drawn.clear();
         const HandingOutRanges handingOut(ranges);
-        calls_.drawAll(dc, chart.left, chart.top, chart.right, chart.bottom, callback);
+        calls_.DrawAll(dc, chart.left, chart.top, chart.right, chart.bottom, callback);
         Case("DrawAll " + name, std::to_string(TheChartServiceState().drawn.size()),
              "requests=" + std::to_string(handingOut.Requests()));
     }
@@ -381,16 +381,16 @@ private:
 
     // Detail drawing out of order: end before begin, begin twice, end twice.
     void DetailDrawCases() {
-        calls_.detailEndDraw();
+        calls_.DetailEndDraw();
         Case("DetailEndDraw before-begin", "done", "");
         for (const char* which : {"first", "second"}) {
-            calls_.detailBeginDraw(canvas_.Dc(), 0, 0, 0, 0);
+            calls_.DetailBeginDraw(canvas_.Dc(), 0, 0, 0, 0);
             Case(std::string("DetailBeginDraw ") + which, "done", "");
         }
-        calls_.detailBeginDraw(nullptr, 0, 0, 0, 0);
+        calls_.DetailBeginDraw(nullptr, 0, 0, 0, 0);
         Case("DetailBeginDraw dc=null", "done", "");
         for (const char* which : {"first", "second"}) {
-            calls_.detailEndDraw();
+            calls_.DetailEndDraw();
             Case(std::string("DetailEndDraw ") + which, "done", "");
         }
     }
@@ -412,7 +412,7 @@ private:
     void PassCases() {
         const double nan = std::numeric_limits<double>::quiet_NaN();
         const double inf = std::numeric_limits<double>::infinity();
-        calls_.calculate(nullptr);
+        calls_.Calculate(nullptr);
         Case("Calculate callback=null", "done", "");
         struct Window {
             const char* name;
@@ -427,17 +427,17 @@ private:
         };
         for (const Window& window : windows) {
             Pass(std::string("DetailCalculate window=") + window.name, [&] {
-                calls_.detailCalculate(window.raFrom, window.raTo, window.decFrom, window.decTo,
+                calls_.DetailCalculate(window.raFrom, window.raTo, window.decFrom, window.decTo,
                                        0, 0, 0, 0, RecordRun);
             });
         }
-        calls_.detailCalculate(0, 360, -90, 90, -1, -1, -1, -1, nullptr);
+        calls_.DetailCalculate(0, 360, -90, 90, -1, -1, -1, -1, nullptr);
         Case("DetailCalculate callback=null", "done", "");
         for (const char* which : {"first", "second"})
-            Pass(std::string("Calculate ") + which, [&] { calls_.calculate(RecordRun); });
+            Pass(std::string("Calculate ") + which, [&] { calls_.Calculate(RecordRun); });
     }
 
-    PluginCalls calls_;
+    PluginExportTable calls_;
     ChartCanvas canvas_;
     const CommonParams shownParams_;
     std::string state_;

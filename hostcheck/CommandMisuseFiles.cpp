@@ -45,21 +45,21 @@ void Touch(const std::string& path) {
 
 void BSC_STDCALL IgnoreRun(int32_t, int32_t) {}
 
-int32_t StarCount(const PluginCalls& calls) {
+int32_t StarCount(const PluginExportTable& calls) {
     CatalogInfo info = {};
-    calls.getCatalogInfo(&info);
+    calls.GetCatalogInfo(&info);
     return info.starCount;
 }
 
 // The reads that work from the data files or the table without a dialog,
 // for one star; each line tells the result and whether memory stayed sound.
-void ReadStar(const PluginCalls& calls, int32_t index) {
+void ReadStar(const PluginExportTable& calls, int32_t index) {
     const std::string star = std::to_string(index);
 
     GuardedBuffer object(kObjectSize);
     object.Data()[offsetof(CatalogObject, fullDetail)] = 1;
     std::vector<uint8_t> before = object.Snapshot();
-    const int32_t result = calls.getCatalogObject(index, object.Data(), kObjectSize);
+    const int32_t result = calls.GetCatalogObject(index, object.Data(), kObjectSize);
     CatalogObject read;
     std::memcpy(&read, object.Data(), sizeof read);
     PrintField("object", star + " result=" + std::to_string(result) +
@@ -69,17 +69,17 @@ void ReadStar(const PluginCalls& calls, int32_t index) {
     GuardedBuffer text(kDescriptionSize);
     before = text.Snapshot();
     const int32_t lines =
-        calls.getObjectStrings(index, reinterpret_cast<char*>(text.Data()), kDescriptionSize);
+        calls.GetObjectStrings(index, reinterpret_cast<char*>(text.Data()), kDescriptionSize);
     PrintField("describe", star + " result=" + std::to_string(lines) + " " + text.State(before));
 
     GuardedBuffer rect(sizeof(PixelRect));
     before = rect.Snapshot();
-    const bool shown = calls.getObjectRect(index, reinterpret_cast<PixelRect*>(rect.Data()));
+    const bool shown = calls.GetObjectRect(index, reinterpret_cast<PixelRect*>(rect.Data()));
     PrintField("rect", star + " result=" + std::to_string(shown ? 1 : 0) + " " +
                            rect.State(before));
 
     const int32_t openings = RiseSetDialogOpenings();
-    calls.advancedInfo(index, 0);
+    calls.AdvancedInfo(index, 0);
     PrintField("rise-set", star + " result=" + std::to_string(RiseSetDialogOpenings() - openings));
     std::fflush(stdout);
 }
@@ -113,7 +113,7 @@ int RunReadAfterSignalCommand(CommandContext& context) {
     std::vector<int32_t> indices;
     for (size_t i = 1; i < context.arguments.size(); ++i)
         indices.push_back(IntegerArgument(context.arguments[i]));
-    const PluginCalls calls(context.Plugin());
+    const PluginExportTable& calls = context.Plugin().AllExports();
     RiseSetDialogSetup quiet;
     quiet.quiet = true;
     SetUpRiseSetDialog(quiet);
@@ -127,13 +127,13 @@ int RunReadAfterSignalCommand(CommandContext& context) {
 
     // The table of the first load, the files of now.
     for (int32_t index : indices) ReadStar(calls, index);
-    calls.calculate(IgnoreRun);
+    calls.Calculate(IgnoreRun);
     PrintField("pass", "done");
 
     // A second load takes the new files.
-    const bool loaded = calls.initCatalog();
+    const bool loaded = calls.InitCatalog();
     PrintField("reload", loaded ? "1" : "0");
     PrintField("reload-star-count", std::to_string(StarCount(calls)));
-    calls.freeCatalog();
+    calls.FreeCatalog();
     return 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// What the misuse commands share: every plug-in export resolved once, and a
-// buffer between guard bytes that tells afterwards whether the plug-in wrote
-// into it or past either of its ends.
+// What the misuse commands share: a buffer between guard bytes that tells
+// afterwards whether the plug-in wrote into it or past either of its ends.
+// (Every export at once: PluginLibrary::AllExports.)
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -9,43 +9,6 @@
 
 #include "host/PluginLibrary.h"
 #include "plugin/PluginExports.h"
-
-struct PluginCalls {
-    explicit PluginCalls(const PluginLibrary& plugin)
-        : getCatalogInfo(plugin.GetCatalogInfo()),
-          initCatalog(plugin.InitCatalog()),
-          freeCatalog(plugin.FreeCatalog()),
-          getCatalogObject(plugin.GetCatalogObject()),
-          calculate(plugin.Calculate()),
-          detailCalculate(plugin.DetailCalculate()),
-          drawAll(plugin.DrawAll()),
-          detailBeginDraw(plugin.DetailBeginDraw()),
-          drawObject(plugin.DrawObject()),
-          detailEndDraw(plugin.DetailEndDraw()),
-          getObjectRect(plugin.GetObjectRect()),
-          getObjectStrings(plugin.GetObjectStrings()),
-          getAdvancedInfoStrings(
-              plugin.GetAdvancedInfoStrings()),
-          advancedInfo(plugin.AdvancedInfo()),
-          searchObjDialog(plugin.SearchObjDialog()) {}
-
-    GetCatalogInfoFn getCatalogInfo;
-    InitCatalogFn initCatalog;
-    FreeCatalogFn freeCatalog;
-    GetCatalogObjectFn getCatalogObject;
-    CalculateFn calculate;
-    DetailCalculateFn detailCalculate;
-    DrawAllFn drawAll;
-    DetailBeginDrawFn detailBeginDraw;
-    DrawObjectFn drawObject;
-    DetailEndDrawFn detailEndDraw;
-    GetObjectRectFn getObjectRect;
-    GetObjectStringsFn getObjectStrings;
-    GetAdvancedInfoStringsFn getAdvancedInfoStrings;
-    AdvancedInfoFn advancedInfo;
-    SearchObjDialogFn searchObjDialog;
-    // ShowOptionsDialog always opens its dialog: the dialog tests drive it.
-};
 
 // `size` bytes filled with one value, between two guards of another.
 class GuardedBuffer {

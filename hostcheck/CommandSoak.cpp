@@ -30,24 +30,24 @@ void PrintUsage(const std::string& when, const ProcessUsage& usage) {
 }
 
 // InitCatalog then FreeCatalog, `cycles` times; returns the failed loads.
-int32_t LoadFreeCycles(const PluginCalls& calls, int32_t cycles) {
+int32_t LoadFreeCycles(const PluginExportTable& calls, int32_t cycles) {
     int32_t failures = 0;
     for (int32_t i = 0; i < cycles; ++i) {
-        if (!calls.initCatalog()) ++failures;
-        calls.freeCatalog();
+        if (!calls.InitCatalog()) ++failures;
+        calls.FreeCatalog();
     }
     return failures;
 }
 
-int32_t StarCount(const PluginCalls& calls) {
+int32_t StarCount(const PluginExportTable& calls) {
     CatalogInfo info = {};
-    calls.getCatalogInfo(&info);
+    calls.GetCatalogInfo(&info);
     return info.starCount;
 }
 
 // `count` calls on one loaded catalogue, the kinds taken in turn; returns
 // how many answered with a refusal where the star should have been served.
-int32_t MixedCalls(CommandContext& context, const PluginCalls& calls, int32_t count) {
+int32_t MixedCalls(CommandContext& context, const PluginExportTable& calls, int32_t count) {
     ChartSession session(context);  // loads the catalogue, frees it when done
     const int32_t stars = StarCount(calls);
     if (stars < 1) throw std::runtime_error("the catalogue loaded no stars");
@@ -64,20 +64,20 @@ int32_t MixedCalls(CommandContext& context, const PluginCalls& calls, int32_t co
             session.DrawAll();
             break;
         case 2:
-            if (calls.getObjectStrings(index, text, kDescriptionSize) < 1) ++failures;
+            if (calls.GetObjectStrings(index, text, kDescriptionSize) < 1) ++failures;
             break;
         case 3: {
             PixelRect rect = {};
-            calls.getObjectRect(index, &rect);
+            calls.GetObjectRect(index, &rect);
             break;
         }
         case 4:
-            calls.advancedInfo(index, 0);
+            calls.AdvancedInfo(index, 0);
             break;
         default: {
             CatalogObject object = {};
             object.fullDetail = 1;
-            if (calls.getCatalogObject(index, &object, sizeof object) != sizeof object)
+            if (calls.GetCatalogObject(index, &object, sizeof object) != sizeof object)
                 ++failures;
             break;
         }
@@ -92,7 +92,7 @@ int RunSoakCommand(CommandContext& context) {
     const int32_t cycles = IntegerArgument(context.arguments[0]);
     const int32_t callCount = IntegerArgument(context.arguments[1]);
     if (cycles < 0 || callCount < 0) throw UsageError("CYCLES and CALLS must not be negative");
-    const PluginCalls calls(context.Plugin());
+    const PluginExportTable& calls = context.Plugin().AllExports();
     // The dialog asks the callback and prints nothing: one line per call
     // would be the soak's whole output.
     RiseSetDialogSetup quiet;

@@ -107,12 +107,10 @@ constexpr size_t kMostReported = 10;       // mismatch lines printed
 
 // What the run found; the host's callbacks reach it through this.
 struct Watch {
-    FpControl host;  // the setting of the current pass
+    HostSettingChecks hostSetting;  // in the calls back into the host
     std::string settingName;
     int64_t calls = 0;
     int64_t mismatches = 0;
-    int64_t hostChecks = 0;
-    int64_t hostMismatches = 0;
     std::vector<std::string> reports;  // printed after the pass, under the reference
     Items projected;                   // the projection's arguments since last taken
     std::vector<IndexRun> runs;  // of the last pass
@@ -131,10 +129,8 @@ void Report(const std::string& line) {
 // Inside a call back into the host: the host's own setting must be in force.
 void CheckHostControl(const char* where) {
     Watch& watch = TheWatch();
-    ++watch.hostChecks;
-    const FpControl now = ReadFpControl();
-    if (now == watch.host) return;
-    ++watch.hostMismatches;
+    FpControl now;
+    if (watch.hostSetting.Hold(now)) return;
     Report(std::string("fp-host-mismatch: ") + watch.settingName + " in " + where + ": " +
            ControlText(now));
 }
@@ -451,18 +447,18 @@ int RunFpStatesCommand(CommandContext& context) {
         const std::string name = SettingName(setting);
         watch.settingName = name;
         watch.reports.clear();
-        const int64_t mismatchesBefore = watch.mismatches + watch.hostMismatches;
+        const int64_t mismatchesBefore = watch.mismatches + watch.hostSetting.mismatches;
         LoadFpControl(setting);
-        watch.host = ReadFpControl();  // as the processor holds it
+        watch.hostSetting.host = ReadFpControl();  // as the processor holds it
         Observed seen = Observe(calls, info.starCount, dc.Get());
         LoadFpControl(reference);
 
-        PrintField("fp-setting", name + " " + ControlText(watch.host));
+        PrintField("fp-setting", name + " " + ControlText(watch.hostSetting.host));
         PrintField("fp-shown", name + " " + std::to_string(ShownStars(seen)));
         for (const std::string& line : watch.reports) std::printf("%s\n", line.c_str());
+        const int64_t mismatches = watch.mismatches + watch.hostSetting.mismatches;
         PrintField("fp-setting-mismatches",
-                   name + " " +
-                       std::to_string(watch.mismatches + watch.hostMismatches - mismatchesBefore));
+                   name + " " + std::to_string(mismatches - mismatchesBefore));
         if (&setting == &kHostSettings[0]) referenceSeen = seen;
         PrintComparison(name, seen, referenceSeen);
         std::fflush(stdout);
@@ -475,8 +471,8 @@ int RunFpStatesCommand(CommandContext& context) {
 
     PrintField("fp-calls", std::to_string(watch.calls));
     PrintField("fp-mismatches", std::to_string(watch.mismatches));
-    PrintField("fp-host-checks", std::to_string(watch.hostChecks));
-    PrintField("fp-host-mismatches", std::to_string(watch.hostMismatches));
+    PrintField("fp-host-checks", std::to_string(watch.hostSetting.checks));
+    PrintField("fp-host-mismatches", std::to_string(watch.hostSetting.mismatches));
     PrintField("fp-done", "yes");
     return 0;
 }

@@ -56,12 +56,10 @@ FpControl UnmaskTrappedExceptions() {
 
 // What the run found; the callbacks reach it through this.
 struct Watch {
-    FpControl host;
+    HostSettingChecks hostSetting;  // in the calls back into the host
     std::string currentCase;
     int32_t cases = 0;
     int32_t mismatches = 0;
-    int32_t hostChecks = 0;
-    int32_t hostMismatches = 0;
     std::vector<IndexRun> runs;  // of the last pass
 };
 
@@ -73,10 +71,8 @@ Watch& TheWatch() {
 // Inside a call back into the host: the host's own setting must be in force.
 void CheckHostControl(const char* where) {
     Watch& watch = TheWatch();
-    ++watch.hostChecks;
-    const FpControl now = ReadFpControl();
-    if (now == watch.host) return;
-    ++watch.hostMismatches;
+    FpControl now;
+    if (watch.hostSetting.Hold(now)) return;
     PrintField("fp-host-mismatch",
                watch.currentCase + " in " + where + ": " + ControlText(now));
 }
@@ -97,7 +93,7 @@ public:
         Watch& watch = TheWatch();
         const FpControl now = ReadFpControl();
         __asm__ __volatile__("fwait");
-        if (!(now == watch.host)) {
+        if (!(now == watch.hostSetting.host)) {
             ++watch.mismatches;
             PrintField("fp-mismatch", watch.currentCase + ": " + ControlText(now));
         }
@@ -317,8 +313,8 @@ void DriveDialogs(const PluginExportTable& calls, const PluginLibrary& plugin) {
 
 int RunFpTrapCommand(CommandContext& context) {
     Watch& watch = TheWatch();
-    watch.host = UnmaskTrappedExceptions();
-    PrintField("fp-host-control", ControlText(watch.host));
+    watch.hostSetting.host = UnmaskTrappedExceptions();
+    PrintField("fp-host-control", ControlText(watch.hostSetting.host));
     // The rising/setting dialog asks the callback and computes nothing: its
     // times from a hostile date would trap in the host's own arithmetic.
     RiseSetDialogSetup quiet;
@@ -374,8 +370,8 @@ int RunFpTrapCommand(CommandContext& context) {
 
     PrintField("fp-cases", std::to_string(watch.cases));
     PrintField("fp-mismatches", std::to_string(watch.mismatches));
-    PrintField("fp-host-checks", std::to_string(watch.hostChecks));
-    PrintField("fp-host-mismatches", std::to_string(watch.hostMismatches));
+    PrintField("fp-host-checks", std::to_string(watch.hostSetting.checks));
+    PrintField("fp-host-mismatches", std::to_string(watch.hostSetting.mismatches));
     PrintField("fp-done", "yes");
     return 0;
 }

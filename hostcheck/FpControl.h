@@ -52,3 +52,20 @@ inline std::string ControlText(const FpControl& control) {
                   static_cast<unsigned long>(control.mxcsr));
     return text;
 }
+
+// Inside a call back into the host the host's own setting `host` must be in
+// force: each check is counted, and so is each one that found another.
+struct HostSettingChecks {
+    FpControl host;
+    int64_t checks = 0;
+    int64_t mismatches = 0;
+
+    // True when the host's setting holds; otherwise false with `now` set.
+    bool Hold(FpControl& now) {
+        ++checks;
+        now = ReadFpControl();
+        if (now == host) return true;
+        ++mismatches;
+        return false;
+    }
+};

@@ -16,15 +16,8 @@
 
 namespace {
 
-class SearchDialogLogic : public ::testing::Test {
+class SearchDialogLogic : public ::testing::Test, protected PluginParts {
 protected:
-    FakeHost host;
-    FakePlatform platform;
-    Plugin plugin{host, platform};
-    CatalogStore store;
-    ChartState chart;
-    RiseSetState riseSet;
-    SearchState search;
 
     void SetUp() override { StartPlugin(plugin, TestStringLoader()); }
 

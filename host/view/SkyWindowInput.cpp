@@ -97,6 +97,10 @@ void SkyWindow::Zoom(double factor, double xPx, double yPx) {
 }
 
 bool SkyWindow::OnKey(WPARAM key) {
+    if (const WORD command = ChartKeyCommand(key)) {
+        OnCommand(command);
+        return true;
+    }
     const int32_t width = ChartWidth();
     const int32_t height = ChartHeight();
     switch (key) {
@@ -116,22 +120,11 @@ bool SkyWindow::OnKey(WPARAM key) {
         view_.PanByPixels(width, height, 0, -height * kKeyPanShare);
         Rerender();
         return true;
-    case VK_ADD:
-    case VK_OEM_PLUS:
-        OnCommand(kCommandZoomIn);
-        return true;
-    case VK_SUBTRACT:
-    case VK_OEM_MINUS:
-        OnCommand(kCommandZoomOut);
-        return true;
     case VK_NEXT:
         SelectNeighbour(+1);
         return true;
     case VK_PRIOR:
         SelectNeighbour(-1);
-        return true;
-    case VK_RETURN:
-        OnCommand(kCommandDetail);
         return true;
     case VK_ESCAPE:
         Select(0);

@@ -65,3 +65,14 @@ HACCEL BuildSkyAccelerators() {
     };
     return CreateAcceleratorTableW(keys, int(sizeof keys / sizeof keys[0]));
 }
+
+WORD ChartKeyCommand(WPARAM key) {
+    switch (key) {
+    case VK_ADD:
+    case VK_OEM_PLUS: return kCommandZoomIn;
+    case VK_SUBTRACT:
+    case VK_OEM_MINUS: return kCommandZoomOut;
+    case VK_RETURN: return kCommandDetail;
+    }
+    return 0;
+}

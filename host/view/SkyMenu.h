@@ -24,3 +24,7 @@ HMENU BuildSkyMenu(const std::string& searchCaption, const std::string& riseSetT
 
 // Ctrl+F, Ctrl+R, Ctrl+D, Ctrl+O, Ctrl+S and F1; the caller owns the table.
 HACCEL BuildSkyAccelerators();
+
+// The command of a key pressed in the chart: + and - zoom, Enter opens the
+// detail view; 0 for any other key.
+WORD ChartKeyCommand(WPARAM key);

@@ -65,7 +65,10 @@ std::wstring WideTitle(const std::string& title) { return AnsiToWide(title); }
 }  // namespace
 
 SkyWindow::SkyWindow(const SkyWindowSetup& setup, const SkyViewState& view)
-    : setup_(setup), view_(view) {
+    : view_(view),
+      link_(LinkForParts()),
+      input_(link_),
+      commands_(link_, setup.isoDate, setup.pngPath) {
     RegisterWineFonts();
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     RegisterClasses(instance,
@@ -124,16 +127,19 @@ int SkyWindow::RunMessageLoop() {
     return int(message.wParam);
 }
 
-int32_t SkyWindow::ChartWidth() const {
-    RECT client = {};
-    GetClientRect(chartWindow_, &client);
-    return client.right - client.left;
-}
-
-int32_t SkyWindow::ChartHeight() const {
-    RECT client = {};
-    GetClientRect(chartWindow_, &client);
-    return client.bottom - client.top;
+SkyWindowLink SkyWindow::LinkForParts() {
+    SkyWindowLink link(view_);
+    link.chart = [this] { return chart_; };
+    link.mainWindow = [this] { return main_; };
+    link.chartWindow = [this] { return chartWindow_; };
+    link.panel = [this]() -> DescriptionPanel& { return *panel_; };
+    link.drawAnew = [this] { Rerender(); };
+    link.selectedStar = [this] { return input_.Selected(); };
+    link.selectStar = [this](int32_t index) { input_.Select(index); };
+    link.zoomAt = [this](double factor, double xPx, double yPx) {
+        input_.Zoom(factor, xPx, yPx);
+    };
+    return link;
 }
 
 void SkyWindow::Layout() {
@@ -152,21 +158,20 @@ void SkyWindow::ReportChartArea() {
     POINT origin = {0, 0};
     ClientToScreen(chartWindow_, &origin);
     PrintField("chart-area", std::to_string(origin.x) + " " + std::to_string(origin.y) + " " +
-                                 std::to_string(ChartWidth()) + " " +
-                                 std::to_string(ChartHeight()));
+                                 std::to_string(link_.ChartWidth()) + " " +
+                                 std::to_string(link_.ChartHeight()));
     std::fflush(stdout);
 }
 
 void SkyWindow::Rerender() {
     if (!chart_) return;
-    const int32_t width = ChartWidth();
-    const int32_t height = ChartHeight();
+    const int32_t width = link_.ChartWidth();
+    const int32_t height = link_.ChartHeight();
     if (width < 16 || height < 16) return;  // minimised or squeezed: keep the last frame
-    chart_->Render(view_, width, height, setup_.isoDate);
+    chart_->Render(view_, width, height, commands_.ChartDate());
     renderedWidth_ = width;
     renderedHeight_ = height;
-    hovered_ = 0;
-    hoverText_.clear();
+    input_.ForgetHover();
     UpdateStatus();
     InvalidateRect(chartWindow_, nullptr, FALSE);
 }
@@ -179,13 +184,14 @@ void SkyWindow::UpdateStatus() {
     wchar_t centre[96];
     std::swprintf(centre, 96, L"RA %.3f\u00b0   Dec %+.3f\u00b0   J2000", view_.CentreRaDeg(),
                   view_.CentreDecDeg());
-    panel_->ShowStatus(std::wstring(line) + L"\n" + centre + L"\n" + AnsiToWide(setup_.isoDate));
+    panel_->ShowStatus(std::wstring(line) + L"\n" + centre + L"\n" +
+                       AnsiToWide(commands_.ChartDate()));
 }
 
 void SkyWindow::PaintChart() {
     ScopedPaint paint(chartWindow_);
-    const int32_t width = ChartWidth();
-    const int32_t height = ChartHeight();
+    const int32_t width = link_.ChartWidth();
+    const int32_t height = link_.ChartHeight();
     if (!chart_ || width <= 0 || height <= 0) return;
     // The frame and what the pointer adds, composed off screen and shown at once.
     ScopedDc buffer(CreateCompatibleDC(paint.Dc()));
@@ -206,8 +212,9 @@ void SkyWindow::PaintChart() {
 }
 
 void SkyWindow::DrawSelection(HDC dc) {
+    const int32_t selected = input_.Selected();
     DrawnStarCentre star;
-    if (!selected_ || !chart_->CentreOf(selected_, star)) return;
+    if (!selected || !chart_->CentreOf(selected, star)) return;
     ScopedPen pen(CreatePen(PS_SOLID, 2, kSelectionColour));
     ScopedSelection selectPen(dc, pen.Get());
     ScopedSelection selectBrush(dc, GetStockObject(NULL_BRUSH));
@@ -217,20 +224,22 @@ void SkyWindow::DrawSelection(HDC dc) {
 }
 
 void SkyWindow::DrawHoverLabel(HDC dc) {
+    const int32_t hovered = input_.Hovered();
     DrawnStarCentre star;
-    if (!hovered_ || hoverText_.empty() || !chart_->CentreOf(hovered_, star)) return;
+    if (!hovered || input_.HoverText().empty() || !chart_->CentreOf(hovered, star)) return;
     // One or two coded lines (name, designation), in a box beside the pointer.
-    const std::vector<std::string> lines = CodedLines(hoverText_);
+    const std::vector<std::string> lines = CodedLines(input_.HoverText());
     int32_t textWidth = 0;
     for (const std::string& line : lines)
         textWidth = std::max(textWidth, LayOutLabel(dc, *hoverFonts_, line.c_str(), 0, 0, false));
     const int32_t lineHeight = kHoverFontPx + 4;
     const int32_t boxWidth = textWidth + 2 * kHoverPaddingPx;
     const int32_t boxHeight = int32_t(lines.size()) * lineHeight + 2 * kHoverPaddingPx;
-    int32_t left = lastPointer_.x + 14;
-    int32_t top = lastPointer_.y + 16;
-    if (left + boxWidth > ChartWidth()) left = lastPointer_.x - 8 - boxWidth;
-    if (top + boxHeight > ChartHeight()) top = lastPointer_.y - 8 - boxHeight;
+    const POINT pointer = input_.LastPointer();
+    int32_t left = pointer.x + 14;
+    int32_t top = pointer.y + 16;
+    if (left + boxWidth > link_.ChartWidth()) left = pointer.x - 8 - boxWidth;
+    if (top + boxHeight > link_.ChartHeight()) top = pointer.y - 8 - boxHeight;
     ScopedBrush fill(CreateSolidBrush(kHoverBackground));
     ScopedPen border(CreatePen(PS_SOLID, 1, kHoverBorder));
     ScopedSelection selectBrush(dc, fill.Get());
@@ -256,13 +265,14 @@ LRESULT SkyWindow::HandleMain(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_COMMAND:
         if (HIWORD(wParam) == 0 || HIWORD(wParam) == 1) {
-            OnCommand(LOWORD(wParam));
+            commands_.Run(LOWORD(wParam));
             return 0;
         }
         break;
     case WM_MOUSEWHEEL:
         // A wheel turned while the panel has the focus still zooms the chart.
-        OnWheel(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), GET_WHEEL_DELTA_WPARAM(wParam));
+        input_.OnWheel(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam),
+                       GET_WHEEL_DELTA_WPARAM(wParam));
         return 0;
     case WM_CLOSE:
         DestroyWindow(main_);
@@ -282,7 +292,8 @@ LRESULT SkyWindow::HandleChart(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
         return 1;  // the frame covers all
     case WM_SIZE:
-        if (chart_ && (ChartWidth() != renderedWidth_ || ChartHeight() != renderedHeight_))
+        if (chart_ && (link_.ChartWidth() != renderedWidth_ ||
+                       link_.ChartHeight() != renderedHeight_))
             Rerender();
         return 0;
     case WM_SETFOCUS:
@@ -293,31 +304,36 @@ LRESULT SkyWindow::HandleChart(UINT message, WPARAM wParam, LPARAM lParam) {
         return DLGC_WANTALLKEYS;
     case WM_LBUTTONDOWN:
         SetFocus(chartWindow_);
-        OnButtonDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        input_.OnButtonDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
     case WM_MOUSEMOVE:
-        OnPointerMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), (wParam & MK_LBUTTON) != 0);
+        input_.OnPointerMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam),
+                             (wParam & MK_LBUTTON) != 0);
         return 0;
     case WM_LBUTTONUP:
-        OnButtonUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        input_.OnButtonUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
     case WM_LBUTTONDBLCLK:
-        OnDoubleClick(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        // A double click on a star selects it and opens its detail view.
+        if (input_.OnDoubleClick(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)))
+            commands_.Run(kCommandDetail);
         return 0;
     case WM_MOUSELEAVE:
-        hovered_ = 0;
-        hoverText_.clear();
-        InvalidateRect(chartWindow_, nullptr, FALSE);
+        input_.OnPointerLeft();
         return 0;
     case WM_CAPTURECHANGED:
-        buttonDown_ = false;
-        dragging_ = false;
+        input_.OnCaptureLost();
         return 0;
     case WM_MOUSEWHEEL:
-        OnWheel(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), GET_WHEEL_DELTA_WPARAM(wParam));
+        input_.OnWheel(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam),
+                       GET_WHEEL_DELTA_WPARAM(wParam));
         return 0;
     case WM_KEYDOWN:
-        if (OnKey(wParam)) return 0;
+        if (const WORD command = ChartKeyCommand(wParam)) {
+            commands_.Run(command);
+            return 0;
+        }
+        if (input_.OnKey(wParam)) return 0;
         break;
     }
     return DefWindowProcW(chartWindow_, message, wParam, lParam);

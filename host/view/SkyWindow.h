@@ -2,9 +2,11 @@
 // The sky window: the host's main window (class "TTavorlinMainForm", which
 // the plug-in's dialogs take as their owner) with the chart the plug-in
 // draws, a side panel with the selected star's description, a menu and
-// keyboard accelerators in the host's language. SkyWindow.cpp makes the
-// windows and paints, SkyWindowInput.cpp takes mouse and keys,
-// SkyWindowCommands.cpp runs the menu's commands.
+// keyboard accelerators in the host's language. The window makes its
+// windows, lays them out, draws the chart and hands each message on to the
+// part it owns for it: its input (SkyWindowInput: mouse, wheel, keys, the
+// selection) or its commands (SkyWindowCommands: the menu's). They know the
+// window only by what it lends them (SkyWindowLink).
 #include <windows.h>
 
 #include <memory>
@@ -14,6 +16,9 @@
 #include "host/view/ScopedGdi.h"
 #include "host/view/SkyChart.h"
 #include "host/view/SkyViewState.h"
+#include "host/view/SkyWindowCommands.h"
+#include "host/view/SkyWindowInput.h"
+#include "host/view/SkyWindowLink.h"
 
 struct SkyWindowSetup {
     std::string title;
@@ -41,7 +46,7 @@ public:
     int RunMessageLoop();
 
 private:
-    // SkyWindow.cpp
+    SkyWindowLink LinkForParts();
     LRESULT HandleMain(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleChart(UINT message, WPARAM wParam, LPARAM lParam);
     void Layout();
@@ -51,32 +56,7 @@ private:
     void DrawSelection(HDC dc);
     void DrawHoverLabel(HDC dc);
     void UpdateStatus();
-    int32_t ChartWidth() const;
-    int32_t ChartHeight() const;
 
-    // SkyWindowInput.cpp
-    void OnButtonDown(int32_t xPx, int32_t yPx);
-    void OnPointerMove(int32_t xPx, int32_t yPx, bool buttonDown);
-    void OnButtonUp(int32_t xPx, int32_t yPx);
-    void OnDoubleClick(int32_t xPx, int32_t yPx);
-    void OnWheel(int32_t screenXPx, int32_t screenYPx, int32_t delta);
-    bool OnKey(WPARAM key);
-    void Select(int32_t index);
-    void SelectNeighbour(int direction);
-    void Zoom(double factor, double xPx, double yPx);
-
-    // SkyWindowCommands.cpp
-    void OnCommand(WORD command);
-    void FindStar();
-    void ChangeOptions();
-    void ShowRiseSet();
-    void ChangeDate();
-    void SavePicture();
-    void OpenDetailView();
-    void ShowKeys();
-    std::wstring StarTitle(int32_t index) const;
-
-    SkyWindowSetup setup_;
     SkyViewState view_;
     SkyChart* chart_ = nullptr;
     HWND main_ = nullptr;
@@ -84,17 +64,11 @@ private:
     std::unique_ptr<DescriptionPanel> panel_;
     ScopedAccelerators accelerators_;
     std::unique_ptr<ChartFonts> hoverFonts_;
-
-    int32_t selected_ = 0;
-    int32_t hovered_ = 0;
-    std::string hoverText_;  // the hovered star's name and designation lines
-    bool buttonDown_ = false;
-    bool dragging_ = false;
-    POINT pressedAt_ = {};
-    double grabbedRaDeg_ = 0;  // the sky the press took hold of, which a drag
-    double grabbedDecDeg_ = 0; // keeps under the pointer
-    bool grabbed_ = false;
-    POINT lastPointer_ = {};
     int32_t renderedWidth_ = 0;
     int32_t renderedHeight_ = 0;
+
+    // The parts: made after what they are lent, gone before it.
+    const SkyWindowLink link_;
+    SkyWindowInput input_;
+    SkyWindowCommands commands_;
 };

@@ -1,14 +1,12 @@
-// The sky window's menu commands. The plug-in's own dialogs run inside its
-// exports (SearchObjDialog, ShowOptionsDialog) and find this window as their
-// owner; the host's dialogs (date, rising/setting, detail view, saving) are
-// owned by it too, so every box stays above the chart it belongs to.
-#include <windows.h>
+#include "host/view/SkyWindowCommands.h"
+
 #include <commdlg.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 #include "host/AnsiText.h"
 #include "host/ChartCanvas.h"
@@ -17,8 +15,9 @@
 #include "host/view/DateDialog.h"
 #include "host/view/DetailView.h"
 #include "host/view/RiseSetWindow.h"
+#include "host/view/SkyChart.h"
 #include "host/view/SkyMenu.h"
-#include "host/view/SkyWindow.h"
+#include "host/view/SkyViewState.h"
 #include "host/view/ViewTexts.h"
 
 namespace {
@@ -32,73 +31,82 @@ constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 
 }  // namespace
 
-void SkyWindow::OnCommand(WORD command) {
-    if (!chart_) return;
+void SkyWindowCommands::Run(WORD command) {
+    if (!window_.chart()) return;
     switch (command) {
     case kCommandSavePng: SavePicture(); break;
-    case kCommandExit: DestroyWindow(main_); break;
+    case kCommandExit: DestroyWindow(window_.mainWindow()); break;
     case kCommandFind: FindStar(); break;
     case kCommandRiseSet: ShowRiseSet(); break;
     case kCommandDetail: OpenDetailView(); break;
-    case kCommandZoomIn: Zoom(1.0 / kMenuZoom, ChartWidth() / 2.0, ChartHeight() / 2.0); break;
-    case kCommandZoomOut: Zoom(kMenuZoom, ChartWidth() / 2.0, ChartHeight() / 2.0); break;
+    case kCommandZoomIn: ZoomAtMiddle(1.0 / kMenuZoom); break;
+    case kCommandZoomOut: ZoomAtMiddle(kMenuZoom); break;
     case kCommandDate: ChangeDate(); break;
     case kCommandOptions: ChangeOptions(); break;
     case kCommandKeys: ShowKeys(); break;
     }
 }
 
+void SkyWindowCommands::ZoomAtMiddle(double factor) {
+    window_.zoomAt(factor, window_.ChartWidth() / 2.0, window_.ChartHeight() / 2.0);
+}
+
 // The star's proper name, or its HR number, for a window caption: caption
 // fonts need not have the Greek letters of a designation.
-std::wstring SkyWindow::StarTitle(int32_t index) const {
-    const std::vector<std::string> lines = ReadableDescriptionLines(chart_->Description(index));
+std::wstring SkyWindowCommands::StarTitle(int32_t index) const {
+    const SkyChart& chart = *window_.chart();
+    const std::vector<std::string> lines = ReadableDescriptionLines(chart.Description(index));
     if (lines.size() >= 7) return Utf8ToWide(lines[1]);
-    return L"HR " + std::to_wstring(chart_->HrNumber(index));
+    return L"HR " + std::to_wstring(chart.HrNumber(index));
 }
 
-void SkyWindow::FindStar() {
+void SkyWindowCommands::FindStar() {
     // The plug-in's message box for an absent star goes to the window at the
     // top of the desktop: this one, brought there first.
-    SetForegroundWindow(main_);
-    BringWindowToTop(main_);
-    const SkyChart::Found found = chart_->Search();
+    SetForegroundWindow(window_.mainWindow());
+    BringWindowToTop(window_.mainWindow());
+    const SkyChart::Found found = window_.chart()->Search();
     if (found.index <= 0) return;
-    view_.CentreOn(found.raDeg, found.decDeg);
-    Rerender();
-    Select(found.index);
+    window_.view.CentreOn(found.raDeg, found.decDeg);
+    window_.drawAnew();
+    window_.selectStar(found.index);
 }
 
-void SkyWindow::ChangeOptions() {
+void SkyWindowCommands::ChangeOptions() {
     // The option dialog's owner is the foreground window.
-    SetForegroundWindow(main_);
-    if (chart_->ShowOptions() == 1) {
-        chart_->Redraw();
-        InvalidateRect(chartWindow_, nullptr, FALSE);
+    SetForegroundWindow(window_.mainWindow());
+    SkyChart& chart = *window_.chart();
+    if (chart.ShowOptions() == 1) {
+        chart.Redraw();
+        InvalidateRect(window_.chartWindow(), nullptr, FALSE);
     }
 }
 
-void SkyWindow::ShowRiseSet() {
-    if (!selected_) {
-        MessageBoxW(main_, TheViewTexts().noStarSelected, TheViewTexts().riseSetCaption,
-                    MB_OK | MB_ICONINFORMATION);
+void SkyWindowCommands::ShowRiseSet() {
+    const int32_t selected = window_.selectedStar();
+    if (!selected) {
+        MessageBoxW(window_.mainWindow(), TheViewTexts().noStarSelected,
+                    TheViewTexts().riseSetCaption, MB_OK | MB_ICONINFORMATION);
         return;
     }
-    const RiseSetWindowScope scope(main_, chart_->NameAndDesignation(selected_));
-    chart_->RiseSet(selected_);
+    SkyChart& chart = *window_.chart();
+    const RiseSetWindowScope scope(window_.mainWindow(), chart.NameAndDesignation(selected));
+    chart.RiseSet(selected);
 }
 
-void SkyWindow::ChangeDate() {
-    std::string date = setup_.isoDate;
-    if (!AskChartDate(main_, date) || date == setup_.isoDate) return;
-    setup_.isoDate = date;
+void SkyWindowCommands::ChangeDate() {
+    std::string date = isoDate_;
+    if (!AskChartDate(window_.mainWindow(), date) || date == isoDate_) return;
+    isoDate_ = date;
     PrintField("date", date);
-    Rerender();
-    if (selected_) Select(selected_);
+    window_.drawAnew();
+    // The description shown is the new pass's.
+    if (const int32_t selected = window_.selectedStar()) window_.selectStar(selected);
 }
 
-void SkyWindow::SavePicture() {
+void SkyWindowCommands::SavePicture() {
     wchar_t path[MAX_PATH] = {};
-    const std::wstring suggestion = AnsiToWide(setup_.pngPath);
+    const std::wstring suggestion = AnsiToWide(pngPath_);
     suggestion.copy(path, MAX_PATH - 1);
     // The folder the host runs in, where the data files and settings are.
     wchar_t folder[MAX_PATH] = {};
@@ -106,7 +114,7 @@ void SkyWindow::SavePicture() {
     OPENFILENAMEW dialog = {};
     dialog.lStructSize = sizeof dialog;
     dialog.lpstrInitialDir = folder;
-    dialog.hwndOwner = main_;
+    dialog.hwndOwner = window_.mainWindow();
     dialog.lpstrFilter = TheViewTexts().pngFilter;
     dialog.lpstrFile = path;
     dialog.nMaxFile = MAX_PATH;
@@ -115,29 +123,33 @@ void SkyWindow::SavePicture() {
     if (!GetSaveFileNameW(&dialog)) return;
     const std::string file = WideToAnsi(path);
     try {
-        WritePng(chart_->Frame(), file);
+        WritePng(window_.chart()->Frame(), file);
     } catch (const std::runtime_error&) {
-        MessageBoxW(main_, TheViewTexts().saveFailed, TheViewTexts().menuFile + 1,
+        MessageBoxW(window_.mainWindow(), TheViewTexts().saveFailed, TheViewTexts().menuFile + 1,
                     MB_OK | MB_ICONERROR);
         return;
     }
-    setup_.pngPath = file;
+    pngPath_ = file;
     PrintField("saved", file);
     std::fflush(stdout);
 }
 
-void SkyWindow::OpenDetailView() {
+void SkyWindowCommands::OpenDetailView() {
+    SkyChart& chart = *window_.chart();
+    const SkyViewState& view = window_.view;
+    const int32_t selected = window_.selectedStar();
     DrawnStarCentre star;
-    if (!selected_ || !chart_->CentreOf(selected_, star)) {
-        MessageBoxW(main_, TheViewTexts().noStarSelected, TheViewTexts().detailCaption,
-                    MB_OK | MB_ICONINFORMATION);
+    if (!selected || !chart.CentreOf(selected, star)) {
+        MessageBoxW(window_.mainWindow(), TheViewTexts().noStarSelected,
+                    TheViewTexts().detailCaption, MB_OK | MB_ICONINFORMATION);
         return;
     }
     // The square of sky around the star, as an RA/Dec window.
     double ra = 0, dec = 0;
-    if (!view_.PositionAt(ChartWidth(), ChartHeight(), star.xPx + 0.5, star.yPx + 0.5, ra, dec))
+    if (!view.PositionAt(window_.ChartWidth(), window_.ChartHeight(), star.xPx + 0.5,
+                         star.yPx + 0.5, ra, dec))
         return;
-    const double halfDeg = view_.FieldDeg() * kDetailShareOfField / 2;
+    const double halfDeg = view.FieldDeg() * kDetailShareOfField / 2;
     const double decFrom = std::max(-90.0, dec - halfDeg);
     const double decTo = std::min(90.0, dec + halfDeg);
     const double cosDec = std::cos(std::min(89.0, std::fabs(dec)) * kRadiansPerDegree);
@@ -148,21 +160,21 @@ void SkyWindow::OpenDetailView() {
         raFrom += 360;
         raTo += 360;
     }
-    SkyViewState detail = view_;
+    SkyViewState detail = view;
     detail.CentreOn(ra, dec);
     detail.ZoomAbout(kDetailSizePx, kDetailSizePx, kDetailSizePx / 2.0, kDetailSizePx / 2.0,
-                     2 * halfDeg * 1.1 / view_.FieldDeg());
-    chart_->RenderDetail(detail, raFrom, raTo, decFrom, decTo, kDetailSizePx, kDetailSizePx,
-                         setup_.isoDate);
+                     2 * halfDeg * 1.1 / view.FieldDeg());
+    chart.RenderDetail(detail, raFrom, raTo, decFrom, decTo, kDetailSizePx, kDetailSizePx,
+                       isoDate_);
     // The picture is copied; the chart and its stars come back at once.
-    const DetailPicture picture = CopyDetailPicture(chart_->Frame());
-    Rerender();
-    ShowDetailPicture(main_, picture,
-                      std::wstring(TheViewTexts().detailCaption) + L":   " + StarTitle(selected_),
-                      chart_->NameAndDesignation(selected_));
+    const DetailPicture picture = CopyDetailPicture(chart.Frame());
+    window_.drawAnew();
+    ShowDetailPicture(window_.mainWindow(), picture,
+                      std::wstring(TheViewTexts().detailCaption) + L":   " + StarTitle(selected),
+                      chart.NameAndDesignation(selected));
 }
 
-void SkyWindow::ShowKeys() {
-    MessageBoxW(main_, TheViewTexts().keysText, TheViewTexts().keysCaption,
+void SkyWindowCommands::ShowKeys() {
+    MessageBoxW(window_.mainWindow(), TheViewTexts().keysText, TheViewTexts().keysCaption,
                 MB_OK | MB_ICONINFORMATION);
 }

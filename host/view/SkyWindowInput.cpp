@@ -1,88 +1,90 @@
-// The sky window's mouse and keys: drag pans, the wheel zooms at the
-// pointer, hovering shows a star's name and designation, a click selects and
-// describes a star, a double click opens its detail view; arrows, + and -,
-// Page Up and Page Down, Enter, Escape and Tab do the same from the keyboard.
-#include <windows.h>
+#include "host/view/SkyWindowInput.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "host/DescriptionReading.h"
 #include "host/HostOutput.h"
-#include "host/view/SkyMenu.h"
-#include "host/view/SkyWindow.h"
+#include "host/view/DescriptionPanel.h"
+#include "host/view/SkyChart.h"
+#include "host/view/SkyViewState.h"
 
 namespace {
 
 // A press that moves less than this is a click, not a drag.
 constexpr int32_t kDragThresholdPx = 4;
 constexpr double kWheelZoomPerNotch = 1.25;
-constexpr double kKeyZoom = 1.5;
 constexpr double kKeyPanShare = 0.125;  // of the chart's size per arrow press
 
 }  // namespace
 
-void SkyWindow::OnButtonDown(int32_t xPx, int32_t yPx) {
+void SkyWindowInput::OnButtonDown(int32_t xPx, int32_t yPx) {
     buttonDown_ = true;
     dragging_ = false;
     pressedAt_ = {xPx, yPx};
     lastPointer_ = {xPx, yPx};
-    grabbed_ = view_.PositionAt(ChartWidth(), ChartHeight(), xPx + 0.5, yPx + 0.5, grabbedRaDeg_,
-                                grabbedDecDeg_);
-    SetCapture(chartWindow_);
+    grabbed_ = window_.view.PositionAt(window_.ChartWidth(), window_.ChartHeight(), xPx + 0.5,
+                                       yPx + 0.5, grabbedRaDeg_, grabbedDecDeg_);
+    SetCapture(window_.chartWindow());
 }
 
-void SkyWindow::OnPointerMove(int32_t xPx, int32_t yPx, bool buttonDown) {
+void SkyWindowInput::OnPointerMove(int32_t xPx, int32_t yPx, bool buttonDown) {
     lastPointer_ = {xPx, yPx};
     if (buttonDown && buttonDown_) {
         if (!dragging_ && (std::abs(xPx - pressedAt_.x) >= kDragThresholdPx ||
                            std::abs(yPx - pressedAt_.y) >= kDragThresholdPx))
             dragging_ = true;
         if (dragging_ && grabbed_) {
-            view_.PlaceUnder(ChartWidth(), ChartHeight(), grabbedRaDeg_, grabbedDecDeg_,
-                             xPx + 0.5, yPx + 0.5);
-            Rerender();
+            window_.view.PlaceUnder(window_.ChartWidth(), window_.ChartHeight(), grabbedRaDeg_,
+                                    grabbedDecDeg_, xPx + 0.5, yPx + 0.5);
+            window_.drawAnew();
         }
         return;
     }
-    if (!chart_) return;
-    const int32_t star = chart_->StarAt(xPx, yPx);
+    SkyChart* const chart = window_.chart();
+    if (!chart) return;
+    const int32_t star = chart->StarAt(xPx, yPx);
     const bool wasHovering = hovered_ != 0;
     if (star != hovered_) {
         hovered_ = star;
-        hoverText_ = star ? chart_->NameAndDesignation(star) : std::string();
+        hoverText_ = star ? chart->NameAndDesignation(star) : std::string();
         if (star) PrintField("hover", std::to_string(star) + " hr " +
-                                          std::to_string(chart_->HrNumber(star)));
+                                          std::to_string(chart->HrNumber(star)));
         std::fflush(stdout);
     }
     // The label box follows the pointer.
-    if (wasHovering || star) InvalidateRect(chartWindow_, nullptr, FALSE);
+    if (wasHovering || star) InvalidateRect(window_.chartWindow(), nullptr, FALSE);
     // Leaving the chart ends the hover: ask to be told.
-    TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, chartWindow_, 0};
+    TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, window_.chartWindow(), 0};
     TrackMouseEvent(&track);
 }
 
-void SkyWindow::OnButtonUp(int32_t xPx, int32_t yPx) {
+void SkyWindowInput::OnButtonUp(int32_t xPx, int32_t yPx) {
     const bool wasDrag = dragging_;
     buttonDown_ = false;
     dragging_ = false;
-    if (GetCapture() == chartWindow_) ReleaseCapture();
-    if (wasDrag || !chart_) return;
-    Select(chart_->StarAt(xPx, yPx));
+    if (GetCapture() == window_.chartWindow()) ReleaseCapture();
+    SkyChart* const chart = window_.chart();
+    if (wasDrag || !chart) return;
+    Select(chart->StarAt(xPx, yPx));
 }
 
-void SkyWindow::OnDoubleClick(int32_t xPx, int32_t yPx) {
-    if (!chart_) return;
-    const int32_t star = chart_->StarAt(xPx, yPx);
-    if (!star) return;
+bool SkyWindowInput::OnDoubleClick(int32_t xPx, int32_t yPx) {
+    SkyChart* const chart = window_.chart();
+    if (!chart) return false;
+    const int32_t star = chart->StarAt(xPx, yPx);
+    if (!star) return false;
     Select(star);
-    OpenDetailView();
+    return true;
 }
 
-void SkyWindow::OnWheel(int32_t screenXPx, int32_t screenYPx, int32_t delta) {
+void SkyWindowInput::OnWheel(int32_t screenXPx, int32_t screenYPx, int32_t delta) {
+    const int32_t width = window_.ChartWidth();
+    const int32_t height = window_.ChartHeight();
     POINT at = {screenXPx, screenYPx};
-    ScreenToClient(chartWindow_, &at);
-    if (at.x < 0 || at.y < 0 || at.x >= ChartWidth() || at.y >= ChartHeight())
-        at = {ChartWidth() / 2, ChartHeight() / 2};
+    ScreenToClient(window_.chartWindow(), &at);
+    if (at.x < 0 || at.y < 0 || at.x >= width || at.y >= height) at = {width / 2, height / 2};
     const double notches = delta / double(WHEEL_DELTA);
     double factor = 1.0;
     for (int i = 0; i < std::abs(int(notches)); ++i) factor *= kWheelZoomPerNotch;
@@ -90,39 +92,47 @@ void SkyWindow::OnWheel(int32_t screenXPx, int32_t screenYPx, int32_t delta) {
     if (factor != 1.0) Zoom(factor, at.x, at.y);
 }
 
-void SkyWindow::Zoom(double factor, double xPx, double yPx) {
-    const double before = view_.FieldDeg();
-    view_.ZoomAbout(ChartWidth(), ChartHeight(), xPx, yPx, factor);
-    if (view_.FieldDeg() != before) Rerender();
+void SkyWindowInput::OnPointerLeft() {
+    ForgetHover();
+    InvalidateRect(window_.chartWindow(), nullptr, FALSE);
 }
 
-bool SkyWindow::OnKey(WPARAM key) {
-    const int32_t width = ChartWidth();
-    const int32_t height = ChartHeight();
+void SkyWindowInput::OnCaptureLost() {
+    buttonDown_ = false;
+    dragging_ = false;
+}
+
+void SkyWindowInput::ForgetHover() {
+    hovered_ = 0;
+    hoverText_.clear();
+}
+
+void SkyWindowInput::Zoom(double factor, double xPx, double yPx) {
+    const double before = window_.view.FieldDeg();
+    window_.view.ZoomAbout(window_.ChartWidth(), window_.ChartHeight(), xPx, yPx, factor);
+    if (window_.view.FieldDeg() != before) window_.drawAnew();
+}
+
+bool SkyWindowInput::OnKey(WPARAM key) {
+    const int32_t width = window_.ChartWidth();
+    const int32_t height = window_.ChartHeight();
+    SkyViewState& view = window_.view;
     switch (key) {
     case VK_LEFT:
-        view_.PanByPixels(width, height, width * kKeyPanShare, 0);
-        Rerender();
+        view.PanByPixels(width, height, width * kKeyPanShare, 0);
+        window_.drawAnew();
         return true;
     case VK_RIGHT:
-        view_.PanByPixels(width, height, -width * kKeyPanShare, 0);
-        Rerender();
+        view.PanByPixels(width, height, -width * kKeyPanShare, 0);
+        window_.drawAnew();
         return true;
     case VK_UP:
-        view_.PanByPixels(width, height, 0, height * kKeyPanShare);
-        Rerender();
+        view.PanByPixels(width, height, 0, height * kKeyPanShare);
+        window_.drawAnew();
         return true;
     case VK_DOWN:
-        view_.PanByPixels(width, height, 0, -height * kKeyPanShare);
-        Rerender();
-        return true;
-    case VK_ADD:
-    case VK_OEM_PLUS:
-        OnCommand(kCommandZoomIn);
-        return true;
-    case VK_SUBTRACT:
-    case VK_OEM_MINUS:
-        OnCommand(kCommandZoomOut);
+        view.PanByPixels(width, height, 0, -height * kKeyPanShare);
+        window_.drawAnew();
         return true;
     case VK_NEXT:
         SelectNeighbour(+1);
@@ -130,34 +140,34 @@ bool SkyWindow::OnKey(WPARAM key) {
     case VK_PRIOR:
         SelectNeighbour(-1);
         return true;
-    case VK_RETURN:
-        OnCommand(kCommandDetail);
-        return true;
     case VK_ESCAPE:
         Select(0);
         return true;
     case VK_TAB:
-        SetFocus(panel_->Handle());
+        SetFocus(window_.panel().Handle());
         return true;
     }
     return false;
 }
 
-void SkyWindow::Select(int32_t index) {
+void SkyWindowInput::Select(int32_t index) {
     selected_ = index;
-    const std::string description = index ? chart_->Description(index) : std::string();
-    panel_->ShowDescription(description);
+    SkyChart* const chart = window_.chart();
+    const std::string description = index ? chart->Description(index) : std::string();
+    window_.panel().ShowDescription(description);
     PrintField("selected", index ? std::to_string(index) + " hr " +
-                                       std::to_string(chart_->HrNumber(index))
+                                       std::to_string(chart->HrNumber(index))
                                  : std::string("none"));
     for (const std::string& line : ReadableDescriptionLines(description))
         PrintField("description", line);
     std::fflush(stdout);
-    InvalidateRect(chartWindow_, nullptr, FALSE);
+    InvalidateRect(window_.chartWindow(), nullptr, FALSE);
 }
 
-void SkyWindow::SelectNeighbour(int direction) {
-    const std::vector<DrawnStarCentre>& shown = chart_->Shown();
+// Page Down and Page Up walk the stars shown in the catalogue's order,
+// brightest first.
+void SkyWindowInput::SelectNeighbour(int direction) {
+    const std::vector<DrawnStarCentre>& shown = window_.chart()->Shown();
     if (shown.empty()) return;
     size_t at = shown.size();
     for (size_t i = 0; i < shown.size(); ++i)

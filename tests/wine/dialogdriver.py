@@ -392,12 +392,11 @@ class Session:
         self._err.close()
 
     def output(self):
-        """What the host has printed so far."""
-        position = self._out.tell()
-        self._out.seek(0)
-        data = self._out.read()
-        self._out.seek(position)
-        return data
+        """What the host has printed so far. Read without moving the file's
+        offset, which the host shares: a seek here between two of its writes
+        would put its next line over the one before."""
+        descriptor = self._out.fileno()
+        return os.pread(descriptor, os.fstat(descriptor).st_size, 0)
 
     def _wait(self, what, condition):
         while True:

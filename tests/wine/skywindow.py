@@ -14,6 +14,7 @@ H"), the star selected and its description, the star found, and so on.
     run = person.run
 """
 
+import os
 import math
 import re
 import time
@@ -89,10 +90,8 @@ class SkyWindow(dialogdriver.Session):
         try:
             return super()._wait(what, condition)
         except dialogdriver.DriverError as error:
-            position = self._err.tell()
-            self._err.seek(0)
-            said = self._err.read().decode("utf-8", "replace")
-            self._err.seek(position)
+            descriptor = self._err.fileno()  # read without moving the shared offset
+            said = os.pread(descriptor, os.fstat(descriptor).st_size, 0).decode("utf-8", "replace")
             raise dialogdriver.DriverError(f"{error}\nstderr:\n{said}") from None
 
     def _find_host_windows(self):

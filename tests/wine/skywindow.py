@@ -14,8 +14,8 @@ H"), the star selected and its description, the star found, and so on.
     run = person.run
 """
 
-import os
 import math
+import os
 import re
 import time
 

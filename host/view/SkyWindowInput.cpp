@@ -145,6 +145,7 @@ bool SkyWindow::OnKey(WPARAM key) {
 
 void SkyWindow::Select(int32_t index) {
     selected_ = index;
+    if (chart_) chart_->Ring(index);  // its labels clear of the ring
     const std::string description = index ? chart_->Description(index) : std::string();
     panel_->ShowDescription(description);
     PrintField("selected", index ? std::to_string(index) + " hr " +

@@ -132,6 +132,7 @@ class Star:
         self.rect = tuple(map(int, parts[7:11]))
         self.label = None  # (x, y, width, bytes) as the plug-in asked
         self.placed = None  # (left, top, right, bottom) of the label as the host drew it
+        self.left_out = False  # asked for, but no place was clear of the chart's panels
 
     def centre(self):
         return self.x + self.diameter // 2, self.y + self.diameter // 2
@@ -177,6 +178,8 @@ class Chart:
         for value in run.fields("label-placed"):
             index, *box = map(int, value.split())
             by_index[index].placed = tuple(box)
+        for value in run.fields("label-left-out"):
+            by_index[int(value)].left_out = True
         self.panels = [tuple(map(int, value.split())) for value in run.fields("panel")]
         self.width, self.height, self.rows = read_png(png_bytes)
 
@@ -451,6 +454,54 @@ class LabelDrawingTest(ChartTestCase):
                 self.assertTrue(any(is_ink(chart.pixel(x, y)) for y in range(top, bottom)
                                     for x in range(left, right)), f"no ink in HR {hr}'s label")
 
+    # Charts crowded with labels, near the legend, caption, grid labels and
+    # N/E marker (Meissa beside "5h30m" at 23 degrees).
+    CROWDED = [
+        (),
+        ("--label-magnitude", "7"),
+        ("--field", "23", "--label-magnitude", "7"),
+        ("--centre", "84", "9", "--field", "23", "--label-magnitude", "5"),
+        ("--region", "crux"),
+        ("--region", "scorpius", "--label-magnitude", "6"),
+        ("--region", "ursa-major", "--label-magnitude", "7"),
+    ]
+    CLEARANCE = 2  # free pixels between a label's rim and a panel
+    # The full ink of caption, legend texts and N/E marker, and of grid labels.
+    PANEL_INKS = ((170, 180, 210), (120, 134, 190))
+
+    def test_labels_keep_clear_of_the_charts_panels(self):
+        moved = 0
+        for options in self.CROWDED:
+            with self.subTest(options=options):
+                chart = self.chart(*options)
+                self.assertGreaterEqual(len(chart.panels), 4)  # legend, caption, marker, grid
+                # The panels the labels keep clear of hold all that they draw.
+                stray = [(x, y) for y in range(chart.height) for x in range(chart.width)
+                         if chart.pixel(x, y) in self.PANEL_INKS
+                         and not any(inside((x, y), panel) for panel in chart.panels)]
+                self.assertEqual(stray[:10], [])
+                for star in chart.labelled():
+                    near = tuple(edge + grow for edge, grow in
+                                 zip(star.label_box(), (-self.CLEARANCE, -self.CLEARANCE,
+                                                        self.CLEARANCE, self.CLEARANCE)))
+                    for panel in chart.panels:
+                        self.assertFalse(overlap(near, panel),
+                                         f"HR {star.hr}'s label {star.placed} on {panel}")
+                    x, y, width, _ = star.label
+                    height = star.placed[3] - star.placed[1]
+                    asked = (x - 1, y - 1, x + width + 1, y + height + 1)
+                    moved += any(overlap(asked, panel) for panel in chart.panels)
+                # A label is left out only where its star lies under a panel
+                # or hard by one.
+                for star in chart.stars.values():
+                    if star.left_out:
+                        reach = star.label[2] + 20
+                        box = star.symbol_box()
+                        near = (box[0] - reach, box[1] - reach, box[2] + reach, box[3] + reach)
+                        self.assertTrue(any(overlap(near, panel) for panel in chart.panels),
+                                        f"HR {star.hr} left out far from any panel")
+        self.assertGreaterEqual(moved, 3, "no asked place met a panel: the test proves nothing")
+
     def test_close_pairs_keep_their_labels_apart(self):
         # (options, the brighter star, the fainter one)
         cases = [
@@ -507,6 +558,23 @@ class LegendTest(ChartTestCase):
             self.assertEqual(matching, [star.colour], f"HR {star.hr}, B-V {bv}")
             checked += 1
         self.assertGreater(checked, 150)
+
+    def test_legend_in_the_corner_hiding_the_least(self):
+        # Each star the legend meets counts with its disc's area.
+        for options in (("--region", "scorpius"), ("--region", "crux"), ()):
+            with self.subTest(options=options):
+                chart = self.chart(*options)
+                left, top, right, bottom = map(int, chart.run.field("legend").split())
+                width, height = right - left, bottom - top
+
+                def hidden(box):
+                    return sum(star.diameter ** 2 for star in chart.stars.values()
+                               if overlap(box, star.symbol_box()))
+                corners = [(x, y) for x in (3, chart.width - 3 - width)
+                           for y in (3, chart.height - 3 - height)]
+                self.assertIn((left, top), corners)
+                least = min(hidden((x, y, x + width, y + height)) for x, y in corners)
+                self.assertEqual(hidden((left, top, right, bottom)), least)
 
     def test_no_colour_samples_for_stars_in_one_colour(self):
         chart = self.chart("--star-colours", "off")

@@ -40,6 +40,7 @@ std::string Caption(const SkyViewState& view, const StereographicProjection& pro
     facts.fieldHeightDeg = projection.FieldAcrossHeightDeg();
     facts.isoDate = isoDate;
     facts.limitMagnitude = view.LimitMagnitude();
+    facts.labelMagnitude = view.LabelMagnitude();
     return CaptionText(facts);
 }
 

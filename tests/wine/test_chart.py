@@ -518,6 +518,34 @@ class LabelDrawingTest(ChartTestCase):
                 self.assertFalse(overlap(b.label_box(), a.symbol_box()))
 
 
+class LabelDepthTest(ChartTestCase):
+
+    def test_labels_deepen_as_the_field_narrows(self):
+        # (options, the faintest star labelled): 3.50 at a 36-degree field,
+        # 0.75 magnitudes fainter for each halving of the field, never
+        # fainter than the stars drawn.
+        cases = [
+            ((), 3.50),
+            (("--centre", "56.8", "24.1", "--field", "5", "--limit-magnitude", "6.5"), 5.64),
+            (("--field", "72", "--size", "800x400"), 2.75),
+            (("--field", "9", "--label-magnitude", "4"), 5.50),
+            (("--field", "9", "--label-magnitude", "5.5"), 6.00),
+        ]
+        for options, deepest in cases:
+            with self.subTest(options=options):
+                chart = self.chart(*options)
+                caption = chart.run.field("caption").decode("utf-8")
+                self.assertIn(f"labels to mag {deepest:.2f}", caption)
+                wrong = [(star.hr, CATALOGUE[star.hr][2]) for star in chart.stars.values()
+                         if (star.label is not None) != (CATALOGUE[star.hr][2] <= deepest)]
+                self.assertEqual(wrong, [])
+        # The Pleiades at 5 degrees: Alcyone, Atlas, Electra, Maia, Merope,
+        # Taygeta, Pleione, Celaeno labelled.
+        chart = self.chart(*cases[1][0])
+        self.assertTrue({1165, 1178, 1142, 1149, 1156, 1145, 1180, 1140}
+                        <= {star.hr for star in chart.labelled()})
+
+
 def parse_range(text):
     """B-V bounds (low inclusive, high exclusive) of a legend text."""
     text = text.replace("\u2212", "-")

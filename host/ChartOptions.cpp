@@ -28,7 +28,7 @@ const Region kRegions[] = {
     {"ursa-major", 170.0, 54.0, 50.0},
     {"cassiopeia", 15.0, 61.0, 36.0},
     {"scorpius", 252.0, -32.0, 40.0},
-    {"crux", 188.0, -60.0, 30.0},
+    {"crux", 197.0, -60.0, 36.0},  // and the pointers
     {"pleiades", 56.8, 24.1, 5.0},
 };
 

@@ -517,6 +517,18 @@ class LabelDrawingTest(ChartTestCase):
                 self.assertFalse(overlap(a.label_box(), b.symbol_box()))
                 self.assertFalse(overlap(b.label_box(), a.symbol_box()))
 
+    def test_the_pointers_labelled_on_either_side(self):
+        # Rigil Kentaurus and Toliman on one pixel in the crux region: one
+        # label left of the pair, the other right of it.
+        chart = self.chart("--region", "crux")
+        a, b = chart.stars[5459], chart.stars[5460]
+        left = min(a.x, b.x)
+        right = max(a.x + a.diameter, b.x + b.diameter)
+        sides = sorted(("left" if star.placed[2] <= left else
+                        "right" if star.placed[0] >= right else "over")
+                       for star in (a, b))
+        self.assertEqual(sides, ["left", "right"], (a.placed, b.placed, left, right))
+
 
 class LabelDepthTest(ChartTestCase):
 

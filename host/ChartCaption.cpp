@@ -61,6 +61,8 @@ std::string CaptionText(const CaptionFacts& facts) {
     text += kSeparator;
     text += "stars to mag " + Fixed(facts.limitMagnitude / 100.0, 2);
     text += kSeparator;
+    text += "labels to mag " + Fixed(facts.labelMagnitude / 100.0, 2);
+    text += kSeparator;
     text += "J2000";
     return text;
 }

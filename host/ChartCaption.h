@@ -12,10 +12,11 @@ struct CaptionFacts {
     double fieldHeightDeg = 0;
     std::string isoDate;             // YYYY-MM-DD
     int32_t limitMagnitude = 0;      // hundredths
+    int32_t labelMagnitude = 0;      // hundredths: the faintest star labelled
 };
 
 // "Orion · centre 5h34.0m +0°00' · field 36.0° × 27.3° · 2026-12-22 ·
-// stars to mag 6.00 · J2000"
+// stars to mag 6.00 · labels to mag 3.50 · J2000"
 std::string CaptionText(const CaptionFacts& facts);
 
 // A region's name as a title: "ursa-major" -> "Ursa Major".

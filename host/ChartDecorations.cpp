@@ -6,14 +6,14 @@
 
 #include "host/AnsiText.h"
 #include "host/ChartGridLayout.h"
+#include "host/PanelPlacement.h"
 #include "plugin/WindowsHandle.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int32_t kEdgeGapPx = 3;          // between the picture's edge and a text
 constexpr int32_t kCompassSizePx = 60;     // the N/E marker's square
-constexpr int32_t kCompassArmPx = 20;
+constexpr int32_t kEdgeTextRowPx = 14;     // the grid labels' row along an edge
 
 int32_t Clamped(int32_t value, int32_t low, int32_t high) {
     return high < low ? low : std::min(std::max(value, low), high);
@@ -45,70 +45,6 @@ PlacedText GridLabelAt(HDC dc, HFONT font, const GridTick& tick, const PixelBox&
     x = Clamped(x, frame.left + 1, frame.right - 1 - w);
     y = Clamped(y, frame.top + 1, frame.bottom - 1 - h);
     return TextAt(dc, font, tick.text, x, y);
-}
-
-// The unit direction on the picture of a small step north (or east) from the
-// sky position at pixel (x, y); false where it is not defined (at a pole).
-bool DirectionAt(const StereographicProjection& projection, double x, double y, bool north,
-                 double& dx, double& dy) {
-    double ra = 0, dec = 0;
-    projection.Unproject(x, y, ra, dec);
-    const double stepDeg = std::max(projection.fieldDeg / 200.0, 0.01);
-    const double cosDec = std::cos(dec * kPi / 180.0);
-    if (cosDec < 1e-6) return false;
-    double toRa = ra, toDec = dec, sign = 1;
-    if (north) {
-        toDec = dec + stepDeg;
-        if (toDec > 90) {
-            toDec = dec - stepDeg;
-            sign = -1;
-        }
-    } else {
-        toRa = ra + stepDeg / cosDec;
-    }
-    double x1 = 0, y1 = 0, x0 = 0, y0 = 0;
-    if (!projection.ProjectToPlane(ra, dec, x0, y0) ||
-        !projection.ProjectToPlane(toRa, toDec, x1, y1))
-        return false;
-    const double length = std::hypot(x1 - x0, y1 - y0);
-    if (!(length > 0)) return false;
-    dx = sign * (x1 - x0) / length;
-    dy = sign * (y1 - y0) / length;
-    return true;
-}
-
-void DrawArm(HDC dc, HFONT font, int32_t cx, int32_t cy, double dx, double dy,
-             const char* letter) {
-    const int32_t tipX = cx + int32_t(std::lround(dx * kCompassArmPx));
-    const int32_t tipY = cy + int32_t(std::lround(dy * kCompassArmPx));
-    MoveToEx(dc, cx, cy, nullptr);
-    LineTo(dc, tipX, tipY);
-    // A filled arrow head at the tip.
-    POINT head[3] = {{tipX, tipY}, {}, {}};
-    for (int side = 0; side < 2; ++side) {
-        const double turn = side == 0 ? 2.7 : -2.7;
-        const double hx = dx * std::cos(turn) - dy * std::sin(turn);
-        const double hy = dx * std::sin(turn) + dy * std::cos(turn);
-        head[side + 1] = {tipX + LONG(std::lround(hx * 7)), tipY + LONG(std::lround(hy * 7))};
-    }
-    Polygon(dc, head, 3);
-    const SIZE size = MeasureText(dc, font, letter);
-    const int32_t letterX = cx + int32_t(std::lround(dx * (kCompassArmPx + 8))) - size.cx / 2;
-    const int32_t letterY = cy + int32_t(std::lround(dy * (kCompassArmPx + 8))) - size.cy / 2;
-    DrawHaloText(dc, font, letter, letterX, letterY, kCaptionColour);
-}
-
-void DrawCompass(HDC dc, HFONT font, const StereographicProjection& projection,
-                 const PixelBox& box) {
-    const int32_t cx = (box.left + box.right) / 2;
-    const int32_t cy = (box.top + box.bottom) / 2;
-    const ScopedPen pen(CreatePen(PS_SOLID, 1, kCaptionColour));
-    const ScopedSelection penSelected(dc, pen.Get());
-    const ScopedBrush brush(CreateSolidBrush(kCaptionColour));
-    const ScopedSelection brushSelected(dc, brush.Get());
-    double dx = 0, dy = 0;
-    if (DirectionAt(projection, cx, cy, true, dx, dy)) DrawArm(dc, font, cx, cy, dx, dy, "N");
-    if (DirectionAt(projection, cx, cy, false, dx, dy)) DrawArm(dc, font, cx, cy, dx, dy, "E");
 }
 
 void DrawPieces(HDC dc, const std::vector<std::vector<PlanePoint>>& pieces) {
@@ -184,49 +120,82 @@ std::vector<PixelBox> ChartOverlay::KeepClear() const {
     std::vector<PixelBox> boxes;
     if (!caption.empty()) boxes.push_back(Inflated(captionText.box, 1));
     if (legend.shown) boxes.push_back(legend.box);
-    if (compassShown) boxes.push_back(compassBox);
+    if (compass.shown) boxes.push_back(compass.inkBox);
     for (const PlacedText& label : gridLabels) boxes.push_back(Inflated(label.box, 1));
     return boxes;
 }
 
 ChartOverlay PlanChartOverlay(HDC dc, HFONT font, const StereographicProjection& projection,
                               const std::string& caption, std::vector<LegendSize> legendSizes,
-                              std::vector<LegendColour> legendColours) {
+                              std::vector<LegendColour> legendColours,
+                              const std::vector<PixelBox>& symbols) {
     ChartOverlay overlay;
     overlay.frame = {0, 0, projection.widthPx, projection.heightPx};
     const PixelBox& frame = overlay.frame;
     std::vector<PixelBox> taken;
 
-    // The legend in the bottom-right corner, the caption in the bottom-left.
-    overlay.legend.sizes = std::move(legendSizes);
-    overlay.legend.colours = std::move(legendColours);
-    MeasureLegend(dc, font, overlay.legend);
-    const int32_t legendW = overlay.legend.box.WidthPx(), legendH = overlay.legend.box.HeightPx();
-    overlay.legend.box = {frame.right - kEdgeGapPx - legendW, frame.bottom - kEdgeGapPx - legendH,
-                          frame.right - kEdgeGapPx, frame.bottom - kEdgeGapPx};
-    overlay.legend.shown = !overlay.legend.sizes.empty() &&
-                           legendW + 2 * kEdgeGapPx <= frame.WidthPx() / 2 &&
-                           legendH + 2 * kEdgeGapPx <= frame.HeightPx() / 2;
-    if (overlay.legend.shown) taken.push_back(overlay.legend.box);
-
-    overlay.caption = caption;
-    if (!caption.empty()) {
-        const SIZE size = MeasureText(dc, font, caption);
-        PlacedText text = TextAt(dc, font, caption, frame.left + kEdgeGapPx + 2,
-                                 frame.bottom - kEdgeGapPx - int32_t(size.cy));
-        // Where it would run into the legend, it goes to the top instead.
-        if (Collides(text.box, taken)) text = TextAt(dc, font, caption, frame.left + kEdgeGapPx + 2, frame.top + kEdgeGapPx);
-        overlay.captionText = text;
-        taken.push_back(Inflated(text.box, 1));
+    // The legend where it hides the fewest stars, if it takes at most a
+    // quarter of the picture.
+    LegendPanel& legend = overlay.legend;
+    legend.sizes = std::move(legendSizes);
+    legend.colours = std::move(legendColours);
+    MeasureLegend(dc, font, legend);
+    const int32_t legendW = legend.box.WidthPx(), legendH = legend.box.HeightPx();
+    legend.shown = !legend.sizes.empty() && legendW + 2 * kEdgeGapPx <= frame.WidthPx() / 2 &&
+                   legendH + 2 * kEdgeGapPx <= frame.HeightPx() / 2;
+    if (legend.shown) {
+        legend.box = BoxInCorner(frame, legendW, legendH, kEdgeGapPx,
+                                 LegendCorner(frame, legendW, legendH, kEdgeGapPx, symbols));
+        taken.push_back(legend.box);
     }
 
-    // The N/E marker in the top-right corner, if the picture has room.
-    overlay.compassBox = {frame.right - kEdgeGapPx - kCompassSizePx, frame.top + kEdgeGapPx + 14,
-                          frame.right - kEdgeGapPx, frame.top + kEdgeGapPx + 14 + kCompassSizePx};
-    overlay.compassShown = frame.WidthPx() >= 4 * kCompassSizePx &&
-                           frame.HeightPx() >= 4 * kCompassSizePx &&
-                           !Collides(overlay.compassBox, taken);
-    if (overlay.compassShown) taken.push_back(overlay.compassBox);
+    // The caption along the bottom edge, else the top, from the left or from
+    // the legend's right: the first place inside the picture and off the legend.
+    overlay.caption = caption;
+    if (!caption.empty()) {
+        const int32_t h = int32_t(MeasureText(dc, font, caption).cy);
+        const int32_t left = frame.left + kEdgeGapPx + 2;
+        const int32_t besideLegend = legend.shown ? legend.box.right + kEdgeGapPx + 2 : left;
+        const PixelPoint places[] = {{left, frame.bottom - kEdgeGapPx - h},
+                                     {besideLegend, frame.bottom - kEdgeGapPx - h},
+                                     {left, frame.top + kEdgeGapPx},
+                                     {besideLegend, frame.top + kEdgeGapPx}};
+        overlay.captionText = TextAt(dc, font, caption, places[0].xPx, places[0].yPx);
+        for (const PixelPoint& place : places) {
+            const PlacedText text = TextAt(dc, font, caption, place.xPx, place.yPx);
+            if (text.box.right <= frame.right - kEdgeGapPx && !Collides(text.box, taken)) {
+                overlay.captionText = text;
+                break;
+            }
+        }
+        taken.push_back(Inflated(overlay.captionText.box, 1));
+    }
+
+    // The N/E marker top right, below the row of grid labels along the edge;
+    // where the legend is, in the free corner where it hides the least. Only
+    // if the picture has room.
+    if (frame.WidthPx() >= 4 * kCompassSizePx && frame.HeightPx() >= 4 * kCompassSizePx) {
+        const PixelBox belowAndAbove = {frame.left, frame.top + kEdgeTextRowPx, frame.right,
+                                        frame.bottom - kEdgeTextRowPx};
+        int64_t least = -1;
+        for (FrameCorner corner : {FrameCorner::kTopRight, FrameCorner::kTopLeft,
+                                   FrameCorner::kBottomRight, FrameCorner::kBottomLeft}) {
+            const PixelBox inCorner = BoxInCorner(belowAndAbove, kCompassSizePx, kCompassSizePx,
+                                                  kEdgeGapPx, corner);
+            CompassMarker compass = PlanCompass(dc, font, projection, inCorner);
+            const PixelBox& ink = compass.inkBox;
+            if (ink.left < frame.left || ink.top < frame.top || ink.right > frame.right ||
+                ink.bottom > frame.bottom || Collides(ink, taken))
+                continue;
+            const int64_t hidden = HiddenStarlight(ink, symbols);
+            if (least >= 0 && hidden >= least) continue;
+            least = hidden;
+            compass.shown = true;
+            overlay.compass = compass;
+            if (corner == FrameCorner::kTopRight) break;
+        }
+        if (overlay.compass.shown) taken.push_back(overlay.compass.inkBox);
+    }
 
     // Grid labels where they fit; one that would cover another text is left out.
     for (const GridTick& tick : GridTicks(projection)) {
@@ -239,11 +208,10 @@ ChartOverlay PlanChartOverlay(HDC dc, HFONT font, const StereographicProjection&
     return overlay;
 }
 
-void DrawChartOverlay(HDC dc, HFONT font, const StereographicProjection& projection,
-                      ChartOverlay& overlay) {
+void DrawChartOverlay(HDC dc, HFONT font, ChartOverlay& overlay) {
     for (const PlacedText& label : overlay.gridLabels)
         DrawHaloText(dc, font, label.text, label.xPx, label.yPx, kGridLabelColour);
-    if (overlay.compassShown) DrawCompass(dc, font, projection, overlay.compassBox);
+    DrawCompass(dc, font, overlay.compass);
     if (!overlay.caption.empty())
         DrawHaloText(dc, font, overlay.captionText.text, overlay.captionText.xPx,
                      overlay.captionText.yPx, kCaptionColour);

@@ -12,6 +12,7 @@
 
 #include "astro/Direction.h"
 #include "host/ChartCaption.h"
+#include "host/ChartCompass.h"
 #include "host/ChartLegendEntries.h"
 #include "host/ChartProjection.h"
 #include "host/LabelLayout.h"
@@ -77,24 +78,27 @@ struct ChartOverlay {
     std::string caption;  // UTF-8
     PlacedText captionText;
     std::vector<PlacedText> gridLabels;
-    PixelBox compassBox;
-    bool compassShown = false;
+    CompassMarker compass;
     LegendPanel legend;
 
-    // The boxes that star labels keep clear of.
+    // What the overlay draws, box by box: star labels keep clear of it.
     std::vector<PixelBox> KeepClear() const;
 };
 
-// Lays out caption, legend, N/E marker and grid labels for a picture of the
-// projection's size. `legendColours` empty: the legend shows sizes only.
 // `legend.box` set to the legend's size, at the origin.
 void MeasureLegend(HDC dc, HFONT font, LegendPanel& legend);
 // Draws the legend in `legend.box`; records the samples' centres.
 void DrawLegend(HDC dc, HFONT font, LegendPanel& legend);
 
+// Lays out legend, caption, N/E marker and grid labels for a picture of the
+// projection's size, over the stars drawn in `symbols`: the legend in the
+// corner where it hides the least of them (PanelPlacement.h), the caption
+// along the bottom or top edge beside it, the marker in the free corner
+// where it hides the least, the grid labels where they cover none of these. `legendColours` empty: the
+// legend shows sizes only.
 ChartOverlay PlanChartOverlay(HDC dc, HFONT font, const StereographicProjection& projection,
                               const std::string& caption, std::vector<LegendSize> legendSizes,
-                              std::vector<LegendColour> legendColours);
+                              std::vector<LegendColour> legendColours,
+                              const std::vector<PixelBox>& symbols);
 
-void DrawChartOverlay(HDC dc, HFONT font, const StereographicProjection& projection,
-                      ChartOverlay& overlay);
+void DrawChartOverlay(HDC dc, HFONT font, ChartOverlay& overlay);

@@ -20,16 +20,16 @@ int32_t LabelBoxHeightPx(HDC dc, const ChartFonts& fonts) {
 
 void DrawStarLabels(HDC dc, const ChartFonts& fonts, std::vector<DrawnStar>& stars,
                     const PixelBox& frame, const std::vector<PixelBox>& keepClear,
-                    int32_t* missingGlyphs) {
+                    const std::vector<PixelDisc>& keepClearDiscs, int32_t* missingGlyphs) {
     LabelLayoutInput layout;
     layout.frame = frame;
     layout.keepClear = keepClear;
+    layout.keepClearDiscs = keepClearDiscs;
     layout.haloPx = kLabelHaloPx;
     const int32_t heightPx = LabelBoxHeightPx(dc, fonts);
     std::vector<DrawnStar*> labelled;
     for (DrawnStar& star : stars) {
-        const int32_t diameter = SymbolDiameterPx(star.sizeCode);
-        const PixelBox symbol = {star.x, star.y, star.x + diameter, star.y + diameter};
+        const PixelBox symbol = SymbolBox(star);
         layout.symbols.push_back(symbol);
         if (!star.labelled) continue;
         labelled.push_back(&star);
@@ -44,6 +44,8 @@ void DrawStarLabels(HDC dc, const ChartFonts& fonts, std::vector<DrawnStar>& sta
     const std::vector<LabelPlacement> placed = PlaceLabels(layout);
     for (size_t i = 0; i < labelled.size(); ++i) {
         DrawnStar& star = *labelled[i];
+        star.labelLeftOut = !placed[i].shown;
+        if (star.labelLeftOut) continue;
         star.labelPlaced = true;
         star.placedX = placed[i].xPx;
         star.placedY = placed[i].yPx;

@@ -2,7 +2,8 @@
 // Star labels as the host draws them: after every symbol, so no fainter
 // star's disc covers a brighter star's label; placed by the label layout
 // (LabelLayout.h) inside the frame and clear of each other; each on a dark
-// rim (a halo) that keeps it readable across discs and lines.
+// rim (a halo) that keeps it readable across discs and lines; clear of the
+// chart's own drawing or left out.
 #include <windows.h>
 
 #include <cstdint>
@@ -27,7 +28,8 @@ int32_t LabelBoxHeightPx(HDC dc, const ChartFonts& fonts);
 
 // Places the labels that the plug-in asked for while `stars` were drawn and
 // draws them on `dc`, brightest (first drawn) first; sets each labelled
-// star's placedX, placedY. `keepClear` are the chart's own panels and texts.
+// star's placedX, placedY, or labelLeftOut. `keepClear` are the chart's own
+// panels and texts, `keepClearDiscs` the rings drawn over it.
 void DrawStarLabels(HDC dc, const ChartFonts& fonts, std::vector<DrawnStar>& stars,
                     const PixelBox& frame, const std::vector<PixelBox>& keepClear,
-                    int32_t* missingGlyphs);
+                    const std::vector<PixelDisc>& keepClearDiscs, int32_t* missingGlyphs);

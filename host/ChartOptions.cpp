@@ -10,6 +10,7 @@
 
 #include "astro/JulianDate.h"
 #include "host/ChartProjection.h"
+#include "host/FieldDepth.h"
 #include "host/UsageError.h"
 
 namespace {
@@ -27,7 +28,7 @@ const Region kRegions[] = {
     {"ursa-major", 170.0, 54.0, 50.0},
     {"cassiopeia", 15.0, 61.0, 36.0},
     {"scorpius", 252.0, -32.0, 40.0},
-    {"crux", 188.0, -60.0, 30.0},
+    {"crux", 197.0, -60.0, 36.0},  // and the pointers
     {"pleiades", 56.8, 24.1, 5.0},
 };
 
@@ -40,7 +41,8 @@ const ChartOptionHelp kChartOptionHelp[] = {
     {"--size", "WxH", "chart size in pixels (default 800x600)"},
     {"--date", "YYYY-MM-DD", "chart date for proper motion (default today)"},
     {"--limit-magnitude", "M", "faintest star drawn (default 6.00)"},
-    {"--label-magnitude", "M", "faintest star labelled (default 3.50)"},
+    {"--label-magnitude", "M", "faintest star labelled at a 36-degree field, 0.75 fainter for"
+                               " each halving of the field (default 3.50)"},
     {"--max-symbol", "N", "largest symbol size code (default 10)"},
     {"--font-height", "PIXELS", "label font height (default 12)"},
     {"--names", "on|off", "proper names in the labels (default on)"},
@@ -219,7 +221,8 @@ CommonParams ChartCommonParams(const ChartOptions& chart) {
     CommonParams params = {};
     params.catalogShown = chart.catalogueShown ? 1 : 0;
     params.limitMagnitude = chart.limitMagnitude;
-    params.labelMagnitude = chart.labelMagnitude;
+    params.labelMagnitude =
+        LabelMagnitudeForField(chart.labelMagnitude, chart.fieldDeg, chart.limitMagnitude);
     params.maxSymbolSize = chart.maxSymbolSize;
     params.labelFontHeight = chart.labelFontHeight;
     params.showStarNames = chart.starNames ? 1 : 0;

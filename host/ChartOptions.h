@@ -20,7 +20,7 @@ struct ChartOptions {
 
     bool catalogueShown = true;
     int32_t limitMagnitude = 600;  // hundredths
-    int32_t labelMagnitude = 350;  // hundredths
+    int32_t labelMagnitude = 350;  // hundredths, for a 36-degree field (FieldDepth.h)
     int32_t maxSymbolSize = 10;
     int32_t labelFontHeight = 12;  // pixels
     bool starNames = true;

@@ -47,6 +47,11 @@ int32_t SymbolDiameterPx(int32_t sizeCode) {
     return 2 * sizeCode + 1;
 }
 
+PixelBox SymbolBox(const DrawnStar& star) {
+    const int32_t diameter = SymbolDiameterPx(star.sizeCode);
+    return {star.x, star.y, star.x + diameter, star.y + diameter};
+}
+
 void DrawSymbolDisc(HDC dc, int32_t sizeCode, int32_t x, int32_t y, COLORREF colour) {
     const int32_t diameter = SymbolDiameterPx(sizeCode);
     if (diameter == 1) {

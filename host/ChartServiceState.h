@@ -13,6 +13,7 @@
 #include "host/ChartOptions.h"
 #include "host/ChartProjection.h"
 #include "host/ChartText.h"
+#include "host/LabelLayout.h"
 #include "plugin/WindowsHandle.h"
 
 // One DrawSymbol call, and the label drawn right after it, if any.
@@ -25,6 +26,7 @@ struct DrawnStar {
     int32_t labelX = 0, labelY = 0, labelWidth = 0;  // as the plug-in asked
     COLORREF labelColour = 0;
     bool labelPlaced = false;              // drawn by the host after all symbols
+    bool labelLeftOut = false;             // no place clear of the chart's own drawing
     int32_t placedX = 0, placedY = 0;      // where the host drew it
     int32_t placedHeight = 0;              // the height of its box
 };
@@ -71,6 +73,9 @@ void SetUpChartServiceState(const ChartOptions& chart);
 
 // Pixel diameter of the disc drawn for a symbol size code: 2k + 1.
 int32_t SymbolDiameterPx(int32_t sizeCode);
+
+// The box a drawn star's symbol covers.
+PixelBox SymbolBox(const DrawnStar& star);
 
 // The star symbol of a size code, its box's top-left corner at (x, y).
 void DrawSymbolDisc(HDC dc, int32_t sizeCode, int32_t x, int32_t y, COLORREF colour);

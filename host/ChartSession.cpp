@@ -158,7 +158,7 @@ void ChartSession::DrawUnderlay() {
     }
 }
 
-void ChartSession::DrawOverlay(const std::string& caption) {
+void ChartSession::DrawOverlay(const std::string& caption, const std::vector<PixelDisc>& rings) {
     ChartServiceState& host = TheChartServiceState();
     const HDC dc = canvas_->Dc();
     const DecorationFont font(kDecorationFontPx);
@@ -167,14 +167,17 @@ void ChartSession::DrawOverlay(const std::string& caption) {
         std::any_of(host.drawn.begin(), host.drawn.end(), [&](const DrawnStar& star) {
             return star.colour != COLORREF(chart_.defaultColour);
         });
+    std::vector<PixelBox> symbols;
+    for (const DrawnStar& star : host.drawn) symbols.push_back(SymbolBox(star));
     overlay_ = PlanChartOverlay(dc, font.Get(), host.projection, caption,
                                 LegendSizes(TheHostContext().commonParams.limitMagnitude,
                                             chart_.maxSymbolSize),
-                                inColour ? LegendColours() : std::vector<LegendColour>{});
+                                inColour ? LegendColours() : std::vector<LegendColour>{},
+                                symbols);
     if (!chart_.grid) overlay_.gridLabels.clear();
-    DrawStarLabels(dc, host.Fonts(), host.drawn, overlay_.frame, overlay_.KeepClear(),
+    DrawStarLabels(dc, host.Fonts(), host.drawn, overlay_.frame, overlay_.KeepClear(), rings,
                    &host.missingGlyphs);
-    DrawChartOverlay(dc, font.Get(), host.projection, overlay_);
+    DrawChartOverlay(dc, font.Get(), overlay_);
 }
 
 void ChartSession::NewFrame(int32_t widthPx, int32_t heightPx) {
@@ -270,6 +273,7 @@ void ChartSession::PrintResults() {
                                Joined({index, star.placedX, star.placedY,
                                        star.placedX + star.labelWidth,
                                        star.placedY + star.placedHeight}));
+                if (star.labelLeftOut) PrintField("label-left-out", Joined({index}));
             }
         }
     }

@@ -46,8 +46,9 @@ public:
     // The grid lines under the stars.
     void DrawUnderlay();
     // After the stars: their labels, then grid labels, N/E marker, caption
-    // (UTF-8) and legend.
-    void DrawOverlay(const std::string& caption);
+    // (UTF-8) and legend. The labels keep clear of all these and of `rings`
+    // that a window draws over the chart.
+    void DrawOverlay(const std::string& caption, const std::vector<PixelDisc>& rings = {});
 
     // Writes the PNG and prints where.
     void WritePicture();

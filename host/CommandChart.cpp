@@ -10,6 +10,7 @@
 #include "host/ChartServiceState.h"
 #include "host/ChartSession.h"
 #include "host/ChartText.h"
+#include "host/FieldDepth.h"
 #include "host/HostCommands.h"
 #include "host/HostContext.h"
 #include "host/HostOutput.h"
@@ -60,6 +61,7 @@ std::string Caption(const std::string& title, const ChartOptions& chart) {
     facts.fieldHeightDeg = projection.FieldAcrossHeightDeg();
     facts.isoDate = ChartIsoDate(chart);
     facts.limitMagnitude = chart.limitMagnitude;
+    facts.labelMagnitude = TheHostContext().commonParams.labelMagnitude;
     return CaptionText(facts);
 }
 
@@ -104,6 +106,9 @@ int RunDetailCommand(CommandContext& context) {
     const double heightDeg = (decTo - decFrom) * chart.widthPx / double(chart.heightPx);
     projection.fieldDeg = std::max(0.01, 1.1 * std::max(widthDeg, heightDeg));
     CheckField(projection, "the detail window");
+    // Labelled as deep as any chart of the detail's field.
+    TheHostContext().commonParams.labelMagnitude =
+        LabelMagnitudeForField(chart.labelMagnitude, projection.fieldDeg, chart.limitMagnitude);
 
     ChartSession session(context);
     PrintChartSetting(context, true);

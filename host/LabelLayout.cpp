@@ -1,14 +1,13 @@
 #include "host/LabelLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
 
-// Costs per pixel of overlap: a label under a panel of the chart is lost,
-// two labels over each other are hard to read, a label over a symbol only
-// hides a star.
-constexpr int64_t kPanelOverlapCost = 100000;
+// Costs per pixel of overlap: two labels over each other are hard to read,
+// a label over a symbol only hides a star.
 constexpr int64_t kLabelOverlapCost = 1000;
 constexpr int64_t kSymbolOverlapCost = 20;
 // Each step away from the asked place, so equal overlaps keep the nearest.
@@ -18,18 +17,34 @@ int32_t Clamped(int32_t value, int32_t low, int32_t high) {
     return high < low ? low : std::min(std::max(value, low), high);
 }
 
-// The label's symbol together with the symbols it touches: a star drawn on
-// top of another (a close double) labels beside the pair, not inside it.
-PixelBox Anchor(const PixelBox& symbol, const std::vector<PixelBox>& symbols) {
+PixelBox Union(const PixelBox& a, const PixelBox& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+// The label's symbol together with the symbols it touches, and the rings
+// round it with their clearance: a star drawn on top of another (a close
+// double) labels beside the pair, not inside it; a ringed star beside its
+// ring.
+PixelBox Anchor(const PixelBox& symbol, const LabelLayoutInput& input) {
     PixelBox anchor = symbol;
-    for (const PixelBox& other : symbols)
-        if (OverlapAreaPx(symbol, other) > 0) {
-            anchor.left = std::min(anchor.left, other.left);
-            anchor.top = std::min(anchor.top, other.top);
-            anchor.right = std::max(anchor.right, other.right);
-            anchor.bottom = std::max(anchor.bottom, other.bottom);
-        }
+    for (const PixelBox& other : input.symbols)
+        if (OverlapAreaPx(symbol, other) > 0) anchor = Union(anchor, other);
+    for (const PixelDisc& ring : input.keepClearDiscs)
+        if (OverlapAreaPx(symbol, ring) > 0)
+            anchor = Union(anchor, Inflated(ring.Bounds(), input.clearancePx));
     return anchor;
+}
+
+// Whether a label drawn over `drawn` (its rim included) would come within
+// the clearance of anything the chart keeps clear.
+bool Blocked(const PixelBox& drawn, const LabelLayoutInput& input) {
+    const PixelBox near = Inflated(drawn, input.clearancePx);
+    for (const PixelBox& panel : input.keepClear)
+        if (OverlapAreaPx(near, panel) > 0) return true;
+    for (const PixelDisc& disc : input.keepClearDiscs)
+        if (OverlapAreaPx(near, disc) > 0) return true;
+    return false;
 }
 
 // The places tried, nearest first: the asked one, then right, left, above
@@ -81,6 +96,25 @@ int64_t OverlapAreaPx(const PixelBox& a, const PixelBox& b) {
     return w > 0 && h > 0 ? w * h : 0;
 }
 
+int64_t OverlapAreaPx(const PixelBox& box, const PixelDisc& disc) {
+    if (disc.radiusPx < 0) return 0;
+    const int64_t r = disc.radiusPx;
+    int64_t area = 0;
+    const int64_t top = std::max<int64_t>(box.top, disc.yPx - r);
+    const int64_t bottom = std::min<int64_t>(box.bottom, disc.yPx + r + 1);
+    for (int64_t y = top; y < bottom; ++y) {
+        // The widest half-chord h of this row: h * h + dy * dy <= r * r.
+        const int64_t dy = y - disc.yPx;
+        int64_t h = int64_t(std::sqrt(double(r * r - dy * dy)));
+        while (h * h + dy * dy > r * r) --h;
+        while ((h + 1) * (h + 1) + dy * dy <= r * r) ++h;
+        const int64_t left = std::max<int64_t>(box.left, disc.xPx - h);
+        const int64_t right = std::min<int64_t>(box.right, disc.xPx + h + 1);
+        if (right > left) area += right - left;
+    }
+    return area;
+}
+
 PixelBox Inflated(const PixelBox& box, int32_t marginPx) {
     return {box.left - marginPx, box.top - marginPx, box.right + marginPx, box.bottom + marginPx};
 }
@@ -94,29 +128,31 @@ std::vector<LabelPlacement> PlaceLabels(const LabelLayoutInput& input) {
         PixelBox best = {};
         int64_t bestCollision = 0;
         int64_t step = 0;
-        const PixelBox anchor = Anchor(label.symbol, input.symbols);
+        const PixelBox anchor = Anchor(label.symbol, input);
         for (const PixelBox& candidate : Candidates(label, anchor, gapPx)) {
             const PixelBox box = ShiftedInside(candidate, input.frame, input.haloPx);
             const PixelBox drawn = Inflated(box, input.haloPx);
-            int64_t labelCollision = 0, panelCollision = 0;
-            for (const PixelBox& other : taken) labelCollision += OverlapAreaPx(drawn, other);
-            for (const PixelBox& panel : input.keepClear) panelCollision += OverlapAreaPx(drawn, panel);
-            const int64_t collision = labelCollision + panelCollision;
-            int64_t covered = 0;
-            for (const PixelBox& symbol : input.symbols) covered += OverlapAreaPx(drawn, symbol);
             const int64_t shift = int64_t(std::abs(box.left - candidate.left)) +
                                   std::abs(box.top - candidate.top);
-            const int64_t cost = panelCollision * kPanelOverlapCost +
-                                 labelCollision * kLabelOverlapCost + covered * kSymbolOverlapCost +
-                                 (step + shift) * kCandidateStepCost;
+            const int64_t thisStep = step++;
+            if (Blocked(drawn, input)) continue;
+            int64_t collision = 0;
+            for (const PixelBox& other : taken) collision += OverlapAreaPx(drawn, other);
+            int64_t covered = 0;
+            for (const PixelBox& symbol : input.symbols) covered += OverlapAreaPx(drawn, symbol);
+            const int64_t cost = collision * kLabelOverlapCost + covered * kSymbolOverlapCost +
+                                 (thisStep + shift) * kCandidateStepCost;
             if (cost < bestCost) {
                 bestCost = cost;
                 best = box;
                 bestCollision = collision;
             }
-            ++step;
         }
-        placements.push_back({best.left, best.top, bestCollision});
+        if (bestCost == std::numeric_limits<int64_t>::max()) {
+            placements.push_back({false, 0, 0, 0});
+            continue;
+        }
+        placements.push_back({true, best.left, best.top, bestCollision});
         taken.push_back(Inflated(best, input.haloPx));
     }
     return placements;

@@ -32,7 +32,8 @@ Options:
   --size WxH           picture size in pixels (default 800x600)
   --date YYYY-MM-DD    chart date, for proper motion (default today)
   --limit-magnitude M  faintest star drawn (default 6.00)
-  --label-magnitude M  faintest star labelled (default 3.50)
+  --label-magnitude M  faintest star labelled at a 36-degree field, 0.75 fainter
+                       for each halving of the field (default 3.50)
   --names on|off       proper names in the labels (default on)
   --colours on|off     stars in their B-V colours (default on)
   --one-bit-device     the host reports a 1-bit device: symbols in one colour

@@ -25,7 +25,8 @@ Options:
   --size WxH           chart size in pixels (default 800x600)
   --date YYYY-MM-DD    chart date, for proper motion (default today)
   --limit-magnitude M  faintest star drawn at the opening field (default 6.00)
-  --label-magnitude M  faintest star labelled at the opening field (default 3.50)
+  --label-magnitude M  faintest star labelled at a 36-degree field, 0.75 fainter
+                       for each halving of the field (default 3.50)
   --russian            the host in Russian (version text 5.10R, Russian locale)
   --help               this text
 EOF_USAGE

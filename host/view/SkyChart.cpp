@@ -22,6 +22,7 @@ constexpr int32_t kCommandTextBytes = 128;
 // Pixels around a hit rectangle that still count as pointing at the star:
 // a faint star's symbol is one pixel.
 constexpr int32_t kPointingSlackPx = 4;
+constexpr int32_t kSelectionRingGapPx = 5;  // between the symbol and the ring
 
 std::string Fixed(double value, int decimals) {
     char text[64];
@@ -39,10 +40,15 @@ std::string Caption(const SkyViewState& view, const StereographicProjection& pro
     facts.fieldHeightDeg = projection.FieldAcrossHeightDeg();
     facts.isoDate = isoDate;
     facts.limitMagnitude = view.LimitMagnitude();
+    facts.labelMagnitude = view.LabelMagnitude();
     return CaptionText(facts);
 }
 
 }  // namespace
+
+int32_t SelectionRingRadiusPx(const DrawnStarCentre& star) {
+    return star.radiusPx + kSelectionRingGapPx;
+}
 
 SkyChart::SkyChart(CommandContext& context) : context_(context), session_(context) {
     PluginLibrary& plugin = context.Plugin();
@@ -88,18 +94,32 @@ void SkyChart::Render(const SkyViewState& view, int32_t widthPx, int32_t heightP
 }
 
 void SkyChart::Redraw() {
+    DrawNewFrame();
+    PrintField("redraw", std::to_string(passes_));
+    std::fflush(stdout);
+}
+
+void SkyChart::Ring(int32_t index) {
+    if (index == ringed_) return;
+    ringed_ = index;
+    if (passes_ > 0) DrawNewFrame();
+}
+
+void SkyChart::DrawNewFrame() {
     const ChartCanvas& old = session_.Canvas();
     session_.NewFrame(old.Width(), old.Height());
     DrawFrame();
-    PrintField("redraw", std::to_string(passes_));
-    std::fflush(stdout);
 }
 
 void SkyChart::DrawFrame() {
     session_.DrawUnderlay();
     session_.DrawAll();
     RecordShownStars();
-    session_.DrawOverlay(caption_);
+    std::vector<PixelDisc> rings;
+    DrawnStarCentre star;
+    if (ringed_ && CentreOf(ringed_, star))
+        rings.push_back({star.xPx, star.yPx, SelectionRingRadiusPx(star) + kSelectionRingPenPx});
+    session_.DrawOverlay(caption_, rings);
 }
 
 void SkyChart::RecordShownStars() {

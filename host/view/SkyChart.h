@@ -23,6 +23,11 @@ struct DrawnStarCentre {
     int32_t radiusPx = 0;
 };
 
+// The ring the window draws round the selected star: its pen, and its radius
+// to the middle of the pen.
+constexpr int32_t kSelectionRingPenPx = 2;
+int32_t SelectionRingRadiusPx(const DrawnStarCentre& star);
+
 class SkyChart {
 public:
     // Loads the catalogue (InitCatalog); throws as ChartSession does.
@@ -36,6 +41,9 @@ public:
                 const std::string& isoDate);
     // The frame drawn again from the last pass (after the colours changed).
     void Redraw();
+    // The star the window rings (0 for none): the frames keep their labels
+    // clear of the ring; a change draws the frame again.
+    void Ring(int32_t index);
     const ChartCanvas& Frame() const { return session_.Canvas(); }
     int32_t Passes() const { return passes_; }
 
@@ -79,6 +87,7 @@ public:
 private:
     void SetParameters(const SkyViewState& view, const std::string& isoDate);
     void DrawFrame();
+    void DrawNewFrame();
     void RecordShownStars();
 
     CommandContext& context_;
@@ -94,4 +103,5 @@ private:
     std::string caption_;
     std::vector<DrawnStarCentre> shown_;
     int32_t passes_ = 0;
+    int32_t ringed_ = 0;
 };

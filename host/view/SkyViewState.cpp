@@ -18,13 +18,13 @@ double ClampedField(double fieldDeg) {
 }  // namespace
 
 SkyViewState::SkyViewState(double centreRaDeg, double centreDecDeg, double fieldDeg,
-                           int32_t openingLimitMagnitude, int32_t openingLabelMagnitude)
+                           int32_t openingLimitMagnitude, int32_t labelMagnitude)
     : centreRaDeg_(NormalisedRaDeg(centreRaDeg)),
       centreDecDeg_(std::min(90.0, std::max(-90.0, centreDecDeg))),
       fieldDeg_(ClampedField(fieldDeg)),
       openingFieldDeg_(fieldDeg_),
       openingLimitMagnitude_(openingLimitMagnitude),
-      openingLabelMagnitude_(openingLabelMagnitude) {}
+      labelMagnitude_(labelMagnitude) {}
 
 StereographicProjection SkyViewState::Projection(int32_t widthPx, int32_t heightPx) const {
     StereographicProjection projection;
@@ -103,17 +103,13 @@ void SkyViewState::CentreOn(double raDeg, double decDeg) {
     centreDecDeg_ = std::min(90.0, std::max(-90.0, decDeg));
 }
 
-double SkyViewState::MagnitudeShift() const {
-    return kMagnitudesPerFieldHalving * std::log2(openingFieldDeg_ / fieldDeg_);
-}
-
 int32_t SkyViewState::LimitMagnitude() const {
-    const long limit = std::lround(openingLimitMagnitude_ + 100.0 * MagnitudeShift());
+    const long limit = std::lround(openingLimitMagnitude_ +
+                                   100.0 * FieldDepthShift(openingFieldDeg_, fieldDeg_));
     return int32_t(std::min<long>(kFaintestLimitMagnitude,
                                   std::max<long>(kBrightestLimitMagnitude, limit)));
 }
 
 int32_t SkyViewState::LabelMagnitude() const {
-    const long label = std::lround(openingLabelMagnitude_ + 100.0 * MagnitudeShift());
-    return int32_t(std::min<long>(LimitMagnitude(), label));
+    return LabelMagnitudeForField(labelMagnitude_, fieldDeg_, LimitMagnitude());
 }

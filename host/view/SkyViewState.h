@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "host/ChartProjection.h"
+#include "host/FieldDepth.h"
 
 // Fields the window zooms between, degrees across the chart's width: below
 // one degree the catalogue is too sparse to show anything; the widest is the
@@ -13,18 +14,18 @@
 constexpr double kSkyWindowMinFieldDeg = 1.0;
 constexpr double kSkyWindowMaxFieldDeg = kLargestFieldDeg;
 
-// The host's depth rule: each halving of the field shows stars this many
-// magnitudes fainter (limit and label alike), from the magnitudes the chart
-// options give for the opening field.
-constexpr double kMagnitudesPerFieldHalving = 0.75;
+// The host's depth rule (FieldDepth.h): the star limit from the one the
+// chart options give for the opening field, within these bounds; the label
+// limit as on every chart.
 constexpr int32_t kFaintestLimitMagnitude = 800;   // hundredths: below the catalogue's end
 constexpr int32_t kBrightestLimitMagnitude = 250;  // hundredths
 
 class SkyViewState {
 public:
-    // The opening view and the magnitudes (hundredths) that go with its field.
+    // The opening view, the star limit (hundredths) that goes with its field
+    // and the label magnitude of the chart options.
     SkyViewState(double centreRaDeg, double centreDecDeg, double fieldDeg,
-                 int32_t openingLimitMagnitude, int32_t openingLabelMagnitude);
+                 int32_t openingLimitMagnitude, int32_t labelMagnitude);
 
     double CentreRaDeg() const { return centreRaDeg_; }
     double CentreDecDeg() const { return centreDecDeg_; }
@@ -60,12 +61,10 @@ public:
     int32_t LabelMagnitude() const;
 
 private:
-    double MagnitudeShift() const;
-
     double centreRaDeg_;
     double centreDecDeg_;
     double fieldDeg_;
     double openingFieldDeg_;
     int32_t openingLimitMagnitude_;
-    int32_t openingLabelMagnitude_;
+    int32_t labelMagnitude_;
 };

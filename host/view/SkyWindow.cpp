@@ -28,7 +28,6 @@ constexpr COLORREF kSelectionColour = RGB(255, 190, 40);
 constexpr COLORREF kHoverBackground = RGB(32, 38, 72);
 constexpr COLORREF kHoverBorder = RGB(150, 160, 200);
 constexpr COLORREF kHoverText = RGB(255, 255, 255);
-constexpr int32_t kSelectionGapPx = 5;
 
 std::wstring Widened(const char* ascii) {
     std::wstring wide;
@@ -215,10 +214,10 @@ void SkyWindow::DrawSelection(HDC dc) {
     const int32_t selected = input_.Selected();
     DrawnStarCentre star;
     if (!selected || !chart_->CentreOf(selected, star)) return;
-    ScopedPen pen(CreatePen(PS_SOLID, 2, kSelectionColour));
+    ScopedPen pen(CreatePen(PS_SOLID, kSelectionRingPenPx, kSelectionColour));
     ScopedSelection selectPen(dc, pen.Get());
     ScopedSelection selectBrush(dc, GetStockObject(NULL_BRUSH));
-    const int32_t radius = star.radiusPx + kSelectionGapPx;
+    const int32_t radius = SelectionRingRadiusPx(star);
     Ellipse(dc, star.xPx - radius, star.yPx - radius, star.xPx + radius + 1,
             star.yPx + radius + 1);
 }

@@ -153,6 +153,7 @@ bool SkyWindowInput::OnKey(WPARAM key) {
 void SkyWindowInput::Select(int32_t index) {
     selected_ = index;
     SkyChart* const chart = window_.chart();
+    if (chart) chart->Ring(index);  // its labels clear of the ring
     const std::string description = index ? chart->Description(index) : std::string();
     window_.panel().ShowDescription(description);
     PrintField("selected", index ? std::to_string(index) + " hr " +

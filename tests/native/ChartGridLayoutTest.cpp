@@ -128,9 +128,11 @@ TEST(ChartCaption, NamesCentreFieldDateLimitAndFrame) {
     facts.fieldHeightDeg = 37.83;
     facts.isoDate = "2026-12-22";
     facts.limitMagnitude = 550;
+    facts.labelMagnitude = 314;
     EXPECT_EQ(CaptionText(facts),
               "Ursa Major \xC2\xB7 centre 11h03.6m \xE2\x88\x92" "7\xC2\xB0" "25' \xC2\xB7 field 50.0\xC2\xB0 "
-              "\xC3\x97 37.8\xC2\xB0 \xC2\xB7 2026-12-22 \xC2\xB7 stars to mag 5.50 \xC2\xB7 J2000");
+              "\xC3\x97 37.8\xC2\xB0 \xC2\xB7 2026-12-22 \xC2\xB7 stars to mag 5.50 \xC2\xB7 "
+              "labels to mag 3.14 \xC2\xB7 J2000");
     EXPECT_EQ(RaHoursText(359.999), "0h00.0m");  // rounds into the next day
     EXPECT_EQ(DecDegreesText(0.001), "+0\xC2\xB0" "00'");
 }

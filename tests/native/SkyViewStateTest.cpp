@@ -1,7 +1,8 @@
 // The sky window's view arithmetic: a drag keeps the sky under the pointer,
 // a zoom keeps it under the anchor, the field stays within the window's
 // limits, and the limiting and label magnitudes follow the field by the
-// host's rule (0.75 magnitudes per halving, from the opening magnitudes).
+// host's rule (0.75 magnitudes per halving: the limit from the opening
+// field's, the labels as on every chart, FieldDepth.h).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -131,13 +132,16 @@ TEST(SkyViewStateTest, MagnitudesFollowTheField) {
         int32_t openingLimit, openingLabel, limit, label;
     };
     // Hundredths; 0.75 magnitudes per halving of the field, limit within
-    // 2.50..8.00, label never fainter than the limit.
+    // 2.50..8.00 from the opening field's, label from the one given for a
+    // 36-degree field whatever the opening field, never fainter than the
+    // limit.
     const Case cases[] = {
         {36, 36, 600, 350, 600, 350},  {36, 18, 600, 350, 675, 425},
         {36, 72, 600, 350, 525, 275},  {36, 9, 600, 350, 750, 500},
         {36, 4.5, 600, 350, 800, 575}, {36, 120, 600, 350, 470, 220},
-        {10, 120, 400, 300, 250, 31}, {36, 1, 650, 790, 800, 800},
-        {36, 28.8, 600, 350, 624, 374},
+        {10, 120, 400, 300, 250, 170}, {36, 1, 650, 790, 800, 800},
+        {36, 28.8, 600, 350, 624, 374}, {5, 5, 600, 350, 600, 564},
+        {5, 10, 650, 350, 575, 489},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.openingField << " -> " << c.field);

@@ -132,6 +132,7 @@ class Star:
         self.rect = tuple(map(int, parts[7:11]))
         self.label = None  # (x, y, width, bytes) as the plug-in asked
         self.placed = None  # (left, top, right, bottom) of the label as the host drew it
+        self.left_out = False  # asked for, but no place was clear of the chart's panels
 
     def centre(self):
         return self.x + self.diameter // 2, self.y + self.diameter // 2
@@ -177,6 +178,8 @@ class Chart:
         for value in run.fields("label-placed"):
             index, *box = map(int, value.split())
             by_index[index].placed = tuple(box)
+        for value in run.fields("label-left-out"):
+            by_index[int(value)].left_out = True
         self.panels = [tuple(map(int, value.split())) for value in run.fields("panel")]
         self.width, self.height, self.rows = read_png(png_bytes)
 
@@ -451,6 +454,54 @@ class LabelDrawingTest(ChartTestCase):
                 self.assertTrue(any(is_ink(chart.pixel(x, y)) for y in range(top, bottom)
                                     for x in range(left, right)), f"no ink in HR {hr}'s label")
 
+    # Charts crowded with labels, near the legend, caption, grid labels and
+    # N/E marker (Meissa beside "5h30m" at 23 degrees).
+    CROWDED = [
+        (),
+        ("--label-magnitude", "7"),
+        ("--field", "23", "--label-magnitude", "7"),
+        ("--centre", "84", "9", "--field", "23", "--label-magnitude", "5"),
+        ("--region", "crux"),
+        ("--region", "scorpius", "--label-magnitude", "6"),
+        ("--region", "ursa-major", "--label-magnitude", "7"),
+    ]
+    CLEARANCE = 2  # free pixels between a label's rim and a panel
+    # The full ink of caption, legend texts and N/E marker, and of grid labels.
+    PANEL_INKS = ((170, 180, 210), (120, 134, 190))
+
+    def test_labels_keep_clear_of_the_charts_panels(self):
+        moved = 0
+        for options in self.CROWDED:
+            with self.subTest(options=options):
+                chart = self.chart(*options)
+                self.assertGreaterEqual(len(chart.panels), 4)  # legend, caption, marker, grid
+                # The panels the labels keep clear of hold all that they draw.
+                stray = [(x, y) for y in range(chart.height) for x in range(chart.width)
+                         if chart.pixel(x, y) in self.PANEL_INKS
+                         and not any(inside((x, y), panel) for panel in chart.panels)]
+                self.assertEqual(stray[:10], [])
+                for star in chart.labelled():
+                    near = tuple(edge + grow for edge, grow in
+                                 zip(star.label_box(), (-self.CLEARANCE, -self.CLEARANCE,
+                                                        self.CLEARANCE, self.CLEARANCE)))
+                    for panel in chart.panels:
+                        self.assertFalse(overlap(near, panel),
+                                         f"HR {star.hr}'s label {star.placed} on {panel}")
+                    x, y, width, _ = star.label
+                    height = star.placed[3] - star.placed[1]
+                    asked = (x - 1, y - 1, x + width + 1, y + height + 1)
+                    moved += any(overlap(asked, panel) for panel in chart.panels)
+                # A label is left out only where its star lies under a panel
+                # or hard by one.
+                for star in chart.stars.values():
+                    if star.left_out:
+                        reach = star.label[2] + 20
+                        box = star.symbol_box()
+                        near = (box[0] - reach, box[1] - reach, box[2] + reach, box[3] + reach)
+                        self.assertTrue(any(overlap(near, panel) for panel in chart.panels),
+                                        f"HR {star.hr} left out far from any panel")
+        self.assertGreaterEqual(moved, 3, "no asked place met a panel: the test proves nothing")
+
     def test_close_pairs_keep_their_labels_apart(self):
         # (options, the brighter star, the fainter one)
         cases = [
@@ -465,6 +516,46 @@ class LabelDrawingTest(ChartTestCase):
                 self.assertFalse(overlap(a.label_box(), b.label_box()), (a.placed, b.placed))
                 self.assertFalse(overlap(a.label_box(), b.symbol_box()))
                 self.assertFalse(overlap(b.label_box(), a.symbol_box()))
+
+    def test_the_pointers_labelled_on_either_side(self):
+        # Rigil Kentaurus and Toliman on one pixel in the crux region: one
+        # label left of the pair, the other right of it.
+        chart = self.chart("--region", "crux")
+        a, b = chart.stars[5459], chart.stars[5460]
+        left = min(a.x, b.x)
+        right = max(a.x + a.diameter, b.x + b.diameter)
+        sides = sorted(("left" if star.placed[2] <= left else
+                        "right" if star.placed[0] >= right else "over")
+                       for star in (a, b))
+        self.assertEqual(sides, ["left", "right"], (a.placed, b.placed, left, right))
+
+
+class LabelDepthTest(ChartTestCase):
+
+    def test_labels_deepen_as_the_field_narrows(self):
+        # (options, the faintest star labelled): 3.50 at a 36-degree field,
+        # 0.75 magnitudes fainter for each halving of the field, never
+        # fainter than the stars drawn.
+        cases = [
+            ((), 3.50),
+            (("--centre", "56.8", "24.1", "--field", "5", "--limit-magnitude", "6.5"), 5.64),
+            (("--field", "72", "--size", "800x400"), 2.75),
+            (("--field", "9", "--label-magnitude", "4"), 5.50),
+            (("--field", "9", "--label-magnitude", "5.5"), 6.00),
+        ]
+        for options, deepest in cases:
+            with self.subTest(options=options):
+                chart = self.chart(*options)
+                caption = chart.run.field("caption").decode("utf-8")
+                self.assertIn(f"labels to mag {deepest:.2f}", caption)
+                wrong = [(star.hr, CATALOGUE[star.hr][2]) for star in chart.stars.values()
+                         if (star.label is not None) != (CATALOGUE[star.hr][2] <= deepest)]
+                self.assertEqual(wrong, [])
+        # The Pleiades at 5 degrees: Alcyone, Atlas, Electra, Maia, Merope,
+        # Taygeta, Pleione, Celaeno labelled.
+        chart = self.chart(*cases[1][0])
+        self.assertTrue({1165, 1178, 1142, 1149, 1156, 1145, 1180, 1140}
+                        <= {star.hr for star in chart.labelled()})
 
 
 def parse_range(text):
@@ -507,6 +598,23 @@ class LegendTest(ChartTestCase):
             self.assertEqual(matching, [star.colour], f"HR {star.hr}, B-V {bv}")
             checked += 1
         self.assertGreater(checked, 150)
+
+    def test_legend_in_the_corner_hiding_the_least(self):
+        # Each star the legend meets counts with its disc's area.
+        for options in (("--region", "scorpius"), ("--region", "crux"), ()):
+            with self.subTest(options=options):
+                chart = self.chart(*options)
+                left, top, right, bottom = map(int, chart.run.field("legend").split())
+                width, height = right - left, bottom - top
+
+                def hidden(box):
+                    return sum(star.diameter ** 2 for star in chart.stars.values()
+                               if overlap(box, star.symbol_box()))
+                corners = [(x, y) for x in (3, chart.width - 3 - width)
+                           for y in (3, chart.height - 3 - height)]
+                self.assertIn((left, top), corners)
+                least = min(hidden((x, y, x + width, y + height)) for x, y in corners)
+                self.assertEqual(hidden((left, top, right, bottom)), least)
 
     def test_no_colour_samples_for_stars_in_one_colour(self):
         chart = self.chart("--star-colours", "off")

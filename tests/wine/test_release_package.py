@@ -42,6 +42,15 @@ class ReleasePackageTest(harness.HostTestCase):
         for text in ("BSC5P.dll", "STARSA.DAT", "STARSB.DAT", "current folder", "Установка",
                      "текущей папке"):
             self.assertIn(text, note)
+        # Every file of the package, the host's own name catalogues, the clash
+        # of the generic names, upgrading and uninstalling, in both languages.
+        english, russian = note.split("\nУстановка\n")
+        for part, texts in ((english, ("Upgrading", "Uninstalling", "generic names",
+                                        "another catalogue")),
+                            (russian, ("Обновление", "Удаление", "общие имена",
+                                       "другого каталога"))):
+            for text in PACKAGE_FILES + ["CNAME", "SNAME", "BSC Color"] + list(texts):
+                self.assertIn(text, part)
 
 
 if __name__ == "__main__":

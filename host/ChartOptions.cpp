@@ -31,32 +31,36 @@ const Region kRegions[] = {
     {"pleiades", 56.8, 24.1, 5.0},
 };
 
+constexpr ChartOptionRole kPlace = ChartOptionRole::Place;
+constexpr ChartOptionRole kDrawing = ChartOptionRole::Drawing;
+constexpr ChartOptionRole kTool = ChartOptionRole::Tool;
+
 const ChartOptionHelp kChartOptionHelp[] = {
     {"--region", "NAME", "part of the sky: orion (default), ursa-major, cassiopeia, scorpius,"
-                         " crux, pleiades"},
-    {"--centre", "RA DEC", "chart centre in degrees (instead of --region)"},
+                         " crux, pleiades", kPlace},
+    {"--centre", "RA DEC", "chart centre in degrees (instead of --region)", kPlace},
     {"--field", "DEGREES", "field of view across the chart's width, at most 120 (default: the"
-                           " region's)"},
-    {"--size", "WxH", "chart size in pixels (default 800x600)"},
-    {"--date", "YYYY-MM-DD", "chart date for proper motion (default today)"},
-    {"--limit-magnitude", "M", "faintest star drawn (default 6.00)"},
-    {"--label-magnitude", "M", "faintest star labelled (default 3.50)"},
-    {"--max-symbol", "N", "largest symbol size code (default 10)"},
-    {"--font-height", "PIXELS", "label font height (default 12)"},
-    {"--names", "on|off", "proper names in the labels (default on)"},
-    {"--star-colours", "on|off", "the plug-in's star colours for this run (with --save: from now on)"},
-    {"--default-colour", "RRGGBB", "labels and uncoloured symbols (default ffffff)"},
-    {"--catalogue-hidden", "", "tell the plug-in its catalogue is not shown"},
-    {"--one-bit-device", "", "GetDrawDeviceBitDepth answers 1 (a monochrome device)"},
-    {"--no-grid", "", "no RA/Dec lines under the stars"},
+                           " region's)", kPlace},
+    {"--size", "WxH", "chart size in pixels (default 800x600)", kDrawing},
+    {"--date", "YYYY-MM-DD", "chart date for proper motion (default today)", kDrawing},
+    {"--limit-magnitude", "M", "faintest star drawn (default 6.00)", kDrawing},
+    {"--label-magnitude", "M", "faintest star labelled (default 3.50)", kDrawing},
+    {"--max-symbol", "N", "largest symbol size code (default 10)", kDrawing},
+    {"--font-height", "PIXELS", "label font height (default 12)", kDrawing},
+    {"--names", "on|off", "proper names in the labels (default on)", kDrawing},
+    {"--default-colour", "RRGGBB", "labels and uncoloured symbols (default ffffff)", kDrawing},
+    {"--catalogue-hidden", "", "tell the plug-in its catalogue is not shown", kTool},
+    {"--one-bit-device", "", "GetDrawDeviceBitDepth answers 1 (a monochrome device)", kTool},
+    {"--no-grid", "", "no RA/Dec lines under the stars", kDrawing},
     {"--boundaries", "PATH|off", "constellation boundaries (default: constbnd.dat beside the"
-                                 " host, if there)"},
-    {"--font-file", "PATH", "a font file for the labels, e.g. a Symbol font (repeatable)"},
-    {"--out", "PATH", "PNG file of chart and detail (default chart.png)"},
+                                 " host, if there)", kDrawing},
+    {"--font-file", "PATH", "a font file for the labels, e.g. a Symbol font (repeatable)",
+     kDrawing},
+    {"--out", "PATH", "the PNG file (default chart.png)", kDrawing},
     {"--list-stars", "", "every run (run: FIRST LAST), and one line per star drawn: star:"
                         " INDEX HR X Y SIZE DIAMETER RRGGBB"
-                        " LEFT TOP RIGHT BOTTOM, star-label: INDEX X Y WIDTH TEXT"},
-    {"--object-rect", "INDEX", "print GetObjectRect of star INDEX (repeatable)"},
+                        " LEFT TOP RIGHT BOTTOM, star-label: INDEX X Y WIDTH TEXT", kDrawing},
+    {"--object-rect", "INDEX", "print GetObjectRect of star INDEX (repeatable)", kDrawing},
 };
 
 double NumberValue(const std::string& option, const std::string& text) {
@@ -84,12 +88,6 @@ int32_t MagnitudeValue(const std::string& option, const std::string& text) {
     const double magnitude = NumberValue(option, text);
     if (magnitude < -30 || magnitude > 30) throw UsageError(option + " out of range: " + text);
     return int32_t(std::lround(magnitude * 100));
-}
-
-bool SwitchValue(const std::string& option, const std::string& text) {
-    if (text == "on") return true;
-    if (text == "off") return false;
-    throw UsageError(option + " needs on or off, not " + text);
 }
 
 // "RRGGBB" as a Windows RGB value (red in the low byte).
@@ -125,6 +123,12 @@ void RegionValue(const std::string& option, const std::string& text, ChartOption
 
 }  // namespace
 
+bool OnOffValue(const std::string& option, const std::string& text) {
+    if (text == "on") return true;
+    if (text == "off") return false;
+    throw UsageError(option + " needs on or off, not " + text);
+}
+
 bool ParseChartOption(const std::string& option, const std::function<std::string()>& nextValue,
                       ChartOptions& chart) {
     if (option == "--region") {
@@ -158,9 +162,7 @@ bool ParseChartOption(const std::string& option, const std::function<std::string
     } else if (option == "--font-height") {
         chart.labelFontHeight = IntegerValue(option, nextValue(), 4, 200);
     } else if (option == "--names") {
-        chart.starNames = SwitchValue(option, nextValue());
-    } else if (option == "--star-colours") {
-        chart.starColours = SwitchValue(option, nextValue()) ? 1 : 0;
+        chart.starNames = OnOffValue(option, nextValue());
     } else if (option == "--default-colour") {
         chart.defaultColour = ColourValue(option, nextValue());
     } else if (option == "--catalogue-hidden") {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "host/HelpFormatter.h"
 #include "host/HostCommands.h"
 
 struct HostCommandLine::Registration {
@@ -58,8 +59,8 @@ HostCommandLine::HostCommandLine(const std::string& programName, const std::stri
     app_->require_subcommand(0, 1);
     app_->allow_extras();
     app_->footer(kExitCodes);
-    app_->get_formatter()->label("SUBCOMMAND", "COMMAND");
-    app_->get_formatter()->column_width(28);
+    // Before any command is added: each command takes the program's formatter.
+    app_->formatter(std::make_shared<HostHelpFormatter>());
     AddCommand("help", "list options and commands", [this](CommandContext&) {
         std::fputs(app_->get_formatter()->make_help(app_.get(), app_->get_name(),
                                                     CLI::AppFormatMode::Normal)
@@ -86,8 +87,8 @@ CLI::App& HostCommandLine::AddCommand(const char* name, const char* summary, Com
     app.footer(std::string("Host options (--ini, --star-names, ...) go with every command: see ") +
                app_->get_name() + " --help.");
     if (maxWords > 0) {
-        CLI::Option* words = app.add_option("ARGUMENTS", command->words, wordsHelp);
-        words->expected(minWords, maxWords)->type_name("");
+        CLI::Option* words = app.add_option("ARGUMENTS", command->words);
+        words->expected(minWords, maxWords)->type_name("")->option_text(wordsHelp);
         if (minWords > 0) words->required();
     }
     commands_.push_back(std::move(command));

@@ -40,6 +40,8 @@ OptionGroup HostSetupOptions() {
                                            " Russian)"},
                 {"--ini", "PATH", "settings file of RestoreIniString/SaveIniString"
                                   " (default Tavorlin.ini in the current directory)"},
+                {"--star-colours", "on|off", "the plug-in's star colours (its option"
+                                             " dialog's setting) for this run"},
                 {"--save", "", "store the settings this run changes (--star-colours) in the"
                                " settings file; without it they last for this run only"},
                 {"--star-names", "PATH", "IAU star-names file for the SNAME catalogue"
@@ -51,6 +53,8 @@ OptionGroup HostSetupOptions() {
                HostOptions& options) {
                 if (name == "--version-text") options.versionText = values[0];
                 else if (name == "--ini") options.iniPath = values[0];
+                else if (name == "--star-colours")
+                    options.starColours = OnOffValue(name, values[0]) ? 1 : 0;
                 else if (name == "--save") options.saveSettings = true;
                 else if (name == "--star-names") {
                     if (values[0].empty()) throw UsageError("--star-names needs a path");
@@ -80,11 +84,15 @@ OptionGroup ObserverOptions() {
             }};
 }
 
-OptionGroup ChartOptionGroup() {
+OptionGroup ChartOptionGroup(ChartOptionChoice choice) {
     OptionGroup group;
     group.title = "Chart options";
-    for (const ChartOptionHelp& help : ChartOptionHelpTable())
+    for (const ChartOptionHelp& help : ChartOptionHelpTable()) {
+        if ((help.role == ChartOptionRole::Place && !choice.place) ||
+            (help.role == ChartOptionRole::Tool && !choice.tool))
+            continue;
         group.entries.push_back({help.name, help.argument, help.summary});
+    }
     group.apply = [](const std::string& name, const std::vector<std::string>& values,
                      HostOptions& options) {
         size_t next = 0;

@@ -42,8 +42,8 @@ void SetUpHost(const HostOptions& options) {
     context.saveSettings = options.saveSettings;
     context.runSettings.clear();
     // The plug-in reads its star-colour setting when it loads the catalogue.
-    if (options.chart.starColours >= 0)
-        SetRunSetting(kStarColoursSection, kStarColoursKey, options.chart.starColours ? "1" : "0");
+    if (options.starColours >= 0)
+        SetRunSetting(kStarColoursSection, kStarColoursKey, options.starColours ? "1" : "0");
     context.commonParams = ChartCommonParams(options.chart);
     SetUpChartServiceState(options.chart);
     context.catalogues.clear();

@@ -35,7 +35,6 @@ Options:
   --label-magnitude M  faintest star labelled (default 3.50)
   --names on|off       proper names in the labels (default on)
   --colours on|off     stars in their B-V colours (default on)
-  --one-bit-device     the host reports a 1-bit device: symbols in one colour
   --out PATH           the PNG file (default build/demo/<region>.png)
   --help               this text
 EOF
@@ -104,7 +103,6 @@ while [ $# -gt 0 ]; do
             need_value "$1" $#
             case "$2" in on|off) colours="$2" ;; *) usage_error "--colours needs on or off, not '$2'" ;; esac
             shift 2 ;;
-        --one-bit-device) host_options+=("$1"); shift ;;
         --out) need_value "$1" $#; out="$2"; shift 2 ;;
         *) usage_error "unknown option '$1'" ;;
     esac

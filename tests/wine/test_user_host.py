@@ -56,6 +56,55 @@ class HelpTest(UserHostTestCase):
                 self.assertIn(b"Usage: Tavorlin " + command.encode(), run.stdout)
                 self.assertEqual(run.stderr, b"")
 
+    def test_every_help_fits_a_terminal(self):
+        # The program's help and each command's, in both hosts: 80 columns,
+        # one empty line between sections and none at the end, and only the
+        # words a person types.
+        driver = harness.WineHost(program=harness.CHECK)
+        self.addCleanup(driver.close)
+        for host in (self.host, driver):
+            top = host.run("--help").stdout.decode("ascii")
+            commands = re.findall(r"^  ([a-z][a-z-]*) ", top.split("\nCommands:\n")[1], re.M)
+            self.assertIn("chart", commands)
+            for command in [[]] + [[name] for name in commands]:
+                with self.subTest(host=host.path("Tavorlin.exe"), command=command):
+                    run = host.run(*command, "--help")
+                    self.assertEqual(run.returncode, 0, run.describe())
+                    text = run.stdout.decode("ascii")
+                    lines = text.split("\n")
+                    self.assertEqual(lines[-1], "", "ends with a line end")
+                    self.assertNotEqual(lines[-2], "", "no empty line at the end")
+                    for number, line in enumerate(lines[:-1]):
+                        self.assertLessEqual(len(line), 80, line)
+                        self.assertFalse(line == "" and lines[number - 1] == "",
+                                         f"two empty lines before line {number + 1}")
+                    for clutter in ("Excludes", "STAR TEXT", "REQUIRED", " x 4", "SUBCOMMAND"):
+                        self.assertNotIn(clutter, text)
+
+    def test_detail_and_chart_offer_what_a_person_sets(self):
+        # (host, command, options it must not offer, options it must)
+        cases = [
+            (harness.USER, "detail", ("--region", "--centre", "--field"), ("--size", "--out")),
+            (harness.USER, "chart", ("--one-bit-device", "--catalogue-hidden"),
+             ("--region", "--centre", "--field")),
+            (harness.CHECK, "chart", (), ("--one-bit-device", "--catalogue-hidden")),
+            (harness.CHECK, "detail", ("--region",), ("--one-bit-device",)),
+        ]
+        for program, command, absent, present in cases:
+            with self.subTest(program=program, command=command):
+                host = harness.WineHost(program=program)
+                self.addCleanup(host.close)
+                text = host.run(command, "--help").stdout
+                for option in absent:
+                    self.assertIsNone(re.search(re.escape(option.encode()) + rb"\b", text), option)
+                for option in present:
+                    self.assertIn(option.encode(), text)
+        for args, named in ((("detail", "82", "86.5", "-3", "1", "--field", "5"), b"--field"),
+                            (("chart", "--one-bit-device"), b"--one-bit-device"),
+                            (("--catalogue-hidden", "chart"), b"--catalogue-hidden")):
+            with self.subTest(args=args):
+                self.assertIn(named, self.run_fails(2, *args).stderr)
+
     def test_a_command_offers_only_what_changes_its_answer(self):
         # (command, options it must not offer, options it must)
         cases = [("describe", (b"--names", b"--catalogue-hidden", b"--date"), ()),
@@ -202,6 +251,19 @@ class SettingsTest(UserHostTestCase):
         self.run_ok("chart", "--out", "coloured.png")
         self.assertNotEqual(self.host.path("plain.png").read_bytes(),
                             self.host.path("coloured.png").read_bytes())
+
+    def test_star_colours_go_with_every_command(self):
+        # A host setting, like --save: before or after any command's name.
+        for args in (("describe", "Vega", "--star-colours", "off"),
+                     ("--star-colours", "on", "about"),
+                     ("riseset", "Vega", "--date", "2026-12-22", "--star-colours", "off")):
+            with self.subTest(args=args):
+                self.run_ok(*args)
+        self.assertIsNone(self.stored_colour_setting())
+        run = self.run_fails(2, "describe", "Vega", "--star-colours", "grey")
+        self.assertIn(b"--star-colours needs on or off, not grey", run.stderr)
+        self.run_ok("--star-colours", "off", "--save", "about")
+        self.assertEqual(self.stored_colour_setting(), "0")
 
     def test_save_stores_it(self):
         self.run_ok("chart", "--star-colours", "off", "--save", "--out", "plain.png")

@@ -21,6 +21,13 @@ struct Region {
     double fieldDeg;
 };
 
+// The limits of the picture's sides and of the magnitudes. scripts/
+// chart-options.sh reads these lines and the regions below, to check the
+// demo's and the sky window's values before anything is built.
+constexpr int32_t kSmallestSidePx = 16;
+constexpr int32_t kLargestSidePx = 8192;
+constexpr int32_t kMagnitudeBound = 30;  // -30 to 30
+
 // Named parts of the sky for --region: centre and a field that frames them.
 const Region kRegions[] = {
     {"orion", 83.5, 0.0, 36.0},
@@ -86,7 +93,9 @@ int32_t IntegerValue(const std::string& option, const std::string& text, int32_t
 // A magnitude such as "6.00" in hundredths.
 int32_t MagnitudeValue(const std::string& option, const std::string& text) {
     const double magnitude = NumberValue(option, text);
-    if (magnitude < -30 || magnitude > 30) throw UsageError(option + " out of range: " + text);
+    if (magnitude < -kMagnitudeBound || magnitude > kMagnitudeBound)
+        throw UsageError(option + " needs a magnitude from " + std::to_string(-kMagnitudeBound) +
+                         " to " + std::to_string(kMagnitudeBound) + ", not " + text);
     return int32_t(std::lround(magnitude * 100));
 }
 
@@ -101,8 +110,8 @@ int32_t ColourValue(const std::string& option, const std::string& text) {
 void SizeValue(const std::string& option, const std::string& text, ChartOptions& chart) {
     const size_t cross = text.find('x');
     if (cross == std::string::npos) throw UsageError(option + " needs WxH, not " + text);
-    chart.widthPx = IntegerValue(option, text.substr(0, cross), 16, 8192);
-    chart.heightPx = IntegerValue(option, text.substr(cross + 1), 16, 8192);
+    chart.widthPx = IntegerValue(option, text.substr(0, cross), kSmallestSidePx, kLargestSidePx);
+    chart.heightPx = IntegerValue(option, text.substr(cross + 1), kSmallestSidePx, kLargestSidePx);
 }
 
 void RegionValue(const std::string& option, const std::string& text, ChartOptions& chart) {
@@ -134,10 +143,13 @@ bool ParseChartOption(const std::string& option, const std::function<std::string
     if (option == "--region") {
         RegionValue(option, nextValue(), chart);
     } else if (option == "--centre") {
-        const double ra = NumberValue(option, nextValue());
-        const double dec = NumberValue(option, nextValue());
+        const std::string raText = nextValue();
+        const std::string decText = nextValue();
+        const double ra = NumberValue(option, raText);
+        const double dec = NumberValue(option, decText);
         if (ra < 0 || ra >= 360 || dec < -90 || dec > 90)
-            throw UsageError("--centre needs RA in [0, 360) and Dec in [-90, 90]");
+            throw UsageError("--centre needs RA in [0, 360) and Dec in [-90, 90], not " + raText +
+                             " " + decText);
         chart.regionName.clear();
         chart.centreRaDeg = ra;
         chart.centreDecDeg = dec;

@@ -287,12 +287,17 @@ class MissingDataTest(UserHostTestCase):
 
     def test_a_message_box_of_the_plugin_is_answered_and_reported(self):
         # The files are there but empty: the plug-in cannot map them and
-        # says so in its message box.
+        # says so in its message box, which the host answers and prints on
+        # any machine: with an X display, and with none at all.
         self.host.write("STARSA.DAT", b"")
         self.host.write("STARSB.DAT", b"")
-        run = self.run_fails(1, "chart", display=True, timeout=60)
-        self.assertIn(b"the plug-in reports: Error | ", run.stderr)
-        self.assertIn(b"did not load", run.stderr)
+        for screen in ({"display": True}, {"without_display": True}):
+            for args in (("chart",), ("describe", "Vega"), ("riseset", "Vega")):
+                with self.subTest(screen=screen, args=args):
+                    run = self.run_fails(1, *args, timeout=60, **screen)
+                    self.assertIn(b"Tavorlin: the plug-in reports: Error | Unable to open file ",
+                                  run.stderr)
+                    self.assertIn(b"did not load", run.stderr)
 
 
 class ChartSummaryTest(UserHostTestCase):

@@ -15,15 +15,6 @@
 
 namespace {
 
-std::string AbsolutePath(const std::string& path) {
-    const DWORD needed = GetFullPathNameA(path.c_str(), 0, nullptr, nullptr);
-    if (needed == 0) throw std::runtime_error("bad path " + path);
-    std::vector<char> full(needed);
-    const DWORD length = GetFullPathNameA(path.c_str(), needed, full.data(), nullptr);
-    if (length == 0 || length >= needed) throw std::runtime_error("bad path " + path);
-    return std::string(full.data(), length);
-}
-
 // The "SNAME" records: from --star-names, else from the file shipped beside
 // the host when it is there.
 std::vector<StarNameRecord> StarNamesFor(const HostOptions& options) {

@@ -285,6 +285,30 @@ class MissingDataTest(UserHostTestCase):
                 self.assertIn(b"no STARSA.DAT", run.stderr)
                 self.assertFalse(self.host.path("chart.png").exists())
 
+    def test_a_damaged_pair_is_named_and_left_to_the_plugin(self):
+        real_a = (harness.data_dir() / "STARSA.DAT").read_bytes()
+        real_b = (harness.data_dir() / "STARSB.DAT").read_bytes()
+        # (STARSA.DAT, STARSB.DAT, what the warning says, the stars the plug-in loads)
+        cases = [
+            (real_a[:8], real_b, b"STARSA.DAT holds no whole star record (8 bytes", b"0"),
+            (real_a + b"\0" * 5, real_b, b"not a whole number of 34-byte star records",
+             str(star_count()).encode()),
+            (real_a, real_b[:len(real_b) // 2], b"point past the end of STARSB.DAT",
+             str(star_count()).encode()),
+        ]
+        for starsa, starsb, warning, stars in cases:
+            with self.subTest(warning=warning):
+                self.host.write("STARSA.DAT", starsa)
+                self.host.write("STARSB.DAT", starsb)
+                run = self.run_ok("about")
+                self.assertEqual(run.field("stars"), stars)
+                self.assertTrue(run.stderr.startswith(b"Tavorlin: warning: "), run.describe())
+                self.assertIn(warning, run.stderr)
+                self.assertIn(b"Tavorlin: warning: check the pair with bsccheck STARSA.DAT"
+                              b" STARSB.DAT", run.stderr)
+        self.host.copy_data_files()
+        self.assertEqual(self.run_ok("about").stderr, b"")
+
     def test_a_message_box_of_the_plugin_is_answered_and_reported(self):
         # The files are there but empty: the plug-in cannot map them and
         # says so in its message box, which the host answers and prints on

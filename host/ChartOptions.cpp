@@ -10,6 +10,7 @@
 
 #include "astro/JulianDate.h"
 #include "host/ChartProjection.h"
+#include "host/HostFiles.h"
 #include "host/UsageError.h"
 
 namespace {
@@ -184,12 +185,12 @@ bool ParseChartOption(const std::string& option, const std::function<std::string
     } else if (option == "--no-grid") {
         chart.grid = false;
     } else if (option == "--boundaries") {
-        chart.boundariesPath = nextValue();
+        chart.boundariesPath = PathArgument(nextValue());
         if (chart.boundariesPath.empty()) throw UsageError("--boundaries needs a file or off");
     } else if (option == "--font-file") {
-        chart.fontFiles.push_back(nextValue());
+        chart.fontFiles.push_back(PathArgument(nextValue()));
     } else if (option == "--out") {
-        chart.outPath = nextValue();
+        chart.outPath = PathArgument(nextValue());
     } else if (option == "--list-stars") {
         chart.listStars = true;
     } else if (option == "--object-rect") {

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "host/HostFiles.h"
+
 namespace {
 
 const char* const kSkyOptionNames[] = {"--date", "--catalogue-hidden", "--names"};
@@ -52,13 +54,13 @@ OptionGroup HostSetupOptions() {
             [](const std::string& name, const std::vector<std::string>& values,
                HostOptions& options) {
                 if (name == "--version-text") options.versionText = values[0];
-                else if (name == "--ini") options.iniPath = values[0];
+                else if (name == "--ini") options.iniPath = PathArgument(values[0]);
                 else if (name == "--star-colours")
                     options.starColours = OnOffValue(name, values[0]) ? 1 : 0;
                 else if (name == "--save") options.saveSettings = true;
                 else if (name == "--star-names") {
                     if (values[0].empty()) throw UsageError("--star-names needs a path");
-                    options.starNamesPath = values[0];
+                    options.starNamesPath = PathArgument(values[0]);
                     options.starNames = true;
                 } else if (name == "--no-star-names") options.starNames = false;
                 else if (name == "--no-constellations") options.constellations = false;

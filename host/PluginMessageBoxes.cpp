@@ -25,6 +25,6 @@ int WINAPI ReportMessageBox(HWND, LPCSTR text, LPCSTR caption, UINT) {
 
 void AnswerPluginMessageBoxes(std::FILE* stream, const char* prefix) {
     g_report = {stream, prefix};
-    const HMODULE plugin = LoadLibraryA((HostFolder() + kPluginFileName).c_str());
+    const HMODULE plugin = LoadLibraryAt(HostFolder() + kPluginFileName);
     if (plugin) RedirectImport(plugin, "user32.dll", "MessageBoxA", ReportMessageBox);
 }

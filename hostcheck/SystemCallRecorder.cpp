@@ -180,7 +180,7 @@ void RecordPluginSystemCalls(const std::optional<std::pair<int, int>>& screen) {
     recorder.screen = screen;
     // Stays loaded for the process: the command's own load finds this module,
     // imports redirected.
-    recorder.plugin = LoadLibraryA((HostFolder() + kPluginFileName).c_str());
+    recorder.plugin = LoadLibraryAt(HostFolder() + kPluginFileName);
     if (!recorder.plugin) throw std::runtime_error(std::string("cannot load ") + kPluginFileName);
     // The process's windows outlive the command; the system takes them at exit.
     recorder.decoyTop = MakeDecoy("decoy-top");

@@ -98,7 +98,7 @@ void SkyWindow::ChangeDate() {
 
 void SkyWindow::SavePicture() {
     wchar_t path[MAX_PATH] = {};
-    const std::wstring suggestion = AnsiToWide(setup_.pngPath);
+    const std::wstring suggestion = Utf8ToWide(setup_.pngPath);
     suggestion.copy(path, MAX_PATH - 1);
     // The folder the host runs in, where the data files and settings are.
     wchar_t folder[MAX_PATH] = {};
@@ -113,7 +113,7 @@ void SkyWindow::SavePicture() {
     dialog.lpstrDefExt = L"png";
     dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
     if (!GetSaveFileNameW(&dialog)) return;
-    const std::string file = WideToAnsi(path);
+    const std::string file = WideToUtf8(path);
     try {
         WritePng(chart_->Frame(), file);
     } catch (const std::runtime_error&) {

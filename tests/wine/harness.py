@@ -42,6 +42,10 @@ from pathlib import Path
 # Locales for runs; Wine takes its ANSI code page from LC_ALL.
 ENGLISH = "en_US.UTF-8"  # code page 1252
 RUSSIAN = "ru_RU.UTF-8"  # code page 1251
+# The one UTF-8 locale every glibc has: Wine makes it English (code page
+# 1252, the English prefix's settings) and spells non-ASCII Unix file names
+# with it, which a locale that is not installed cannot.
+C_UTF8 = "C.UTF-8"
 
 DEFAULT_TIMEOUT_SECONDS = 120
 
@@ -123,7 +127,7 @@ def wine_prefix(locale=ENGLISH):
     """The prefix for runs in `locale`: one per locale, because Wine keeps the
     locale's settings (the decimal separator among them) in the prefix's
     registry, and runs in two locales sharing a prefix rewrite each other's."""
-    if locale == ENGLISH:
+    if locale in (ENGLISH, C_UTF8):
         return build_dir() / "wineprefix"
     return build_dir() / ("wineprefix-" + locale.split(".")[0])
 

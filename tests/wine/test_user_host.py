@@ -324,6 +324,55 @@ class MissingDataTest(UserHostTestCase):
                     self.assertIn(b"did not load", run.stderr)
 
 
+class FolderNameTest(UserHostTestCase):
+    """The host in a folder whose name the ANSI code page cannot spell: its
+    own files (the plug-in, the star names, the boundaries, the settings)
+    go through the wide functions."""
+
+    # Folder names outside code page 1252, in the locale that spells them on
+    # the Unix side.
+    NAMES = ["папка с пробелом", "φάκελος 文件夹"]
+
+    def setUp(self):
+        super().setUp()
+        self.top = self.host.folder
+        self.addCleanup(setattr, self.host, "folder", self.top)
+
+    def move_host_to(self, name):
+        """The host, the plug-in, the star names, the boundaries and the
+        data files in a new folder `name` inside the test's own."""
+        folder = self.top / name
+        folder.mkdir()
+        for path in (harness.tavorlin_exe(), harness.plugin_dll(),
+                     harness.star_names_beside_host(), harness.tavorlin_exe().parent / "constbnd.dat",
+                     harness.data_dir() / "STARSA.DAT", harness.data_dir() / "STARSB.DAT"):
+            (folder / path.name).write_bytes(path.read_bytes())
+        self.host.folder = folder
+
+    def test_the_host_runs_from_there(self):
+        locale = harness.C_UTF8
+        for name in self.NAMES:
+            with self.subTest(folder=name):
+                self.move_host_to(name)
+                where = ("\\" + name + "\\").encode("utf-8")
+                about = self.run_ok("about", locale=locale)
+                self.assertEqual(about.field("stars"), str(star_count()).encode())
+                self.assertTrue(about.field("plug-in").endswith(where + b"BSC5P.dll"),
+                                about.describe())
+                # The star names beside the host.
+                self.assertIn(b"HR 7001", self.run_ok("describe", "Vega", locale=locale).stdout)
+                # The boundaries beside it, the settings file and the picture.
+                chart = self.run_ok("chart", "--star-colours", "off", "--save", "--out", "a.png",
+                                    locale=locale)
+                self.assertTrue(chart.field("png").endswith(where + b"a.png"), chart.describe())
+                self.assertNotEqual(chart.field("boundaries"), b"none")
+                self.assertTrue(self.host.path("a.png").exists())
+                self.assertIn(b"StarColorsEnable=0", self.host.path("Tavorlin.ini").read_bytes())
+                self.host.path("STARSA.DAT").unlink()
+                missing = self.run_fails(1, "describe", "Vega", locale=locale)
+                self.assertIn(where.rstrip(b"\\") + b": the plug-in reads", missing.stderr)
+
+
 class ChartSummaryTest(UserHostTestCase):
 
     def test_a_person_gets_a_summary_and_list_stars_every_run(self):

@@ -225,6 +225,9 @@ class CommandLineTest(UserHostTestCase):
              [b"unknown region mars", b"orion, ursa-major", b"--centre RA DEC",
               b"Run 'Tavorlin chart --help'"]),
             (("describe", "10", "extra"), [b"unexpected extra after describe"]),
+            (("detail", "82", "86.5"),
+             [b"detail takes RA_FROM RA_TO DEC_FROM DEC_TO: At least 4 required but received 2",
+              b"Run 'Tavorlin detail --help'"]),
             (("nosuch",), [b"Run 'Tavorlin --help'"]),
         ]
         for args, fragments in cases:

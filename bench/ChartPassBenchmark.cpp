@@ -110,9 +110,11 @@ BENCHMARK(BareLoop);
 void HostCallsOnly(benchmark::State& state) {
     Setup setup;
     StarTable& table = setup.table;
-    // Called through the interface, as the pass does, not inlined.
-    HostServices* hostPointer = &setup.host;
-    benchmark::DoNotOptimize(hostPointer);
+    // Called through the interface, as the pass does, not inlined: a pointer
+    // the compiler must read back. (benchmark::DoNotOptimize on the pointer
+    // came back as the address of another member of `setup` under g++ 12
+    // -O3, and the first call crashed.)
+    HostServices* volatile hostPointer = &setup.host;
     HostServices& host = *hostPointer;
     const int32_t labelMagnitude = setup.host.params.labelMagnitude;
     for (auto _ : state) {

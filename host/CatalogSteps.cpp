@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "plugin/HostVocabulary.h"
 #include "host/ChartOptions.h"
+#include "host/DataFileSizes.h"
 #include "host/HostFiles.h"
 #include "host/HostContext.h"
 #include "host/HostOutput.h"
@@ -33,14 +35,23 @@ void RequireDataFiles(const CommandContext& context) {
     if (!context.rules.checkInput) return;
     for (const char* name : {kStarsAFileName, kStarsBFileName}) {
         if (FileExists(name)) continue;
-        char folder[MAX_PATH] = {};
-        GetCurrentDirectoryA(sizeof folder, folder);
-        throw std::runtime_error(std::string("no ") + name + " in " + folder +
+        throw std::runtime_error(std::string("no ") + name + " in " + CurrentFolder() +
                                  ": the plug-in reads " + kStarsAFileName + " and " +
                                  kStarsBFileName +
                                  " from the current folder (run the host where they are;"
                                  " bscdata makes them)");
     }
+    // Sizes that do not fit their offsets: said, and left to the plug-in.
+    std::string starsA;
+    const std::optional<uint64_t> starsBSize = FileSize(kStarsBFileName);
+    if (!ReadWholeFile(kStarsAFileName, starsA) || !starsBSize) return;
+    const std::vector<std::string> problems =
+        DataFileSizeProblems(std::vector<uint8_t>(starsA.begin(), starsA.end()), *starsBSize);
+    for (const std::string& problem : problems)
+        std::fprintf(stderr, "Tavorlin: warning: %s\n", problem.c_str());
+    if (!problems.empty())
+        std::fprintf(stderr, "Tavorlin: warning: %s\n", DataFileCheckAdvice().c_str());
+    std::fflush(stderr);
 }
 
 bool InitCatalogForCommand(CommandContext& context) {

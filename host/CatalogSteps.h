@@ -6,8 +6,9 @@
 
 // With SessionRules::checkInput: throws std::runtime_error, saying where the
 // files belong, when STARSA.DAT or STARSB.DAT is not in the current folder,
-// so the plug-in never has to report it in a message box. Otherwise the
-// plug-in finds out for itself.
+// so the plug-in never has to report it in a message box; warns on stderr
+// when their sizes do not fit the offsets they hold (host/DataFileSizes.h).
+// Otherwise the plug-in finds out for itself.
 void RequireDataFiles(const CommandContext& context);
 
 // InitCatalog, after RequireDataFiles. With SessionRules::printResults it

@@ -11,6 +11,7 @@
 #include "astro/JulianDate.h"
 #include "host/ChartProjection.h"
 #include "host/FieldDepth.h"
+#include "host/HostFiles.h"
 #include "host/UsageError.h"
 
 namespace {
@@ -22,6 +23,13 @@ struct Region {
     double fieldDeg;
 };
 
+// The limits of the picture's sides and of the magnitudes. scripts/
+// chart-options.sh reads these lines and the regions below, to check the
+// demo's and the sky window's values before anything is built.
+constexpr int32_t kSmallestSidePx = 16;
+constexpr int32_t kLargestSidePx = 8192;
+constexpr int32_t kMagnitudeBound = 30;  // -30 to 30
+
 // Named parts of the sky for --region: centre and a field that frames them.
 const Region kRegions[] = {
     {"orion", 83.5, 0.0, 36.0},
@@ -32,33 +40,37 @@ const Region kRegions[] = {
     {"pleiades", 56.8, 24.1, 5.0},
 };
 
+constexpr ChartOptionRole kPlace = ChartOptionRole::Place;
+constexpr ChartOptionRole kDrawing = ChartOptionRole::Drawing;
+constexpr ChartOptionRole kTool = ChartOptionRole::Tool;
+
 const ChartOptionHelp kChartOptionHelp[] = {
     {"--region", "NAME", "part of the sky: orion (default), ursa-major, cassiopeia, scorpius,"
-                         " crux, pleiades"},
-    {"--centre", "RA DEC", "chart centre in degrees (instead of --region)"},
+                         " crux, pleiades", kPlace},
+    {"--centre", "RA DEC", "chart centre in degrees (instead of --region)", kPlace},
     {"--field", "DEGREES", "field of view across the chart's width, at most 120 (default: the"
-                           " region's)"},
-    {"--size", "WxH", "chart size in pixels (default 800x600)"},
-    {"--date", "YYYY-MM-DD", "chart date for proper motion (default today)"},
-    {"--limit-magnitude", "M", "faintest star drawn (default 6.00)"},
+                           " region's)", kPlace},
+    {"--size", "WxH", "chart size in pixels (default 800x600)", kDrawing},
+    {"--date", "YYYY-MM-DD", "chart date for proper motion (default today)", kDrawing},
+    {"--limit-magnitude", "M", "faintest star drawn (default 6.00)", kDrawing},
     {"--label-magnitude", "M", "faintest star labelled at a 36-degree field, 0.75 fainter for"
-                               " each halving of the field (default 3.50)"},
-    {"--max-symbol", "N", "largest symbol size code (default 10)"},
-    {"--font-height", "PIXELS", "label font height (default 12)"},
-    {"--names", "on|off", "proper names in the labels (default on)"},
-    {"--star-colours", "on|off", "the plug-in's star colours for this run (with --save: from now on)"},
-    {"--default-colour", "RRGGBB", "labels and uncoloured symbols (default ffffff)"},
-    {"--catalogue-hidden", "", "tell the plug-in its catalogue is not shown"},
-    {"--one-bit-device", "", "GetDrawDeviceBitDepth answers 1 (a monochrome device)"},
-    {"--no-grid", "", "no RA/Dec lines under the stars"},
+                               " each halving of the field (default 3.50)", kDrawing},
+    {"--max-symbol", "N", "largest symbol size code (default 10)", kDrawing},
+    {"--font-height", "PIXELS", "label font height (default 12)", kDrawing},
+    {"--names", "on|off", "proper names in the labels (default on)", kDrawing},
+    {"--default-colour", "RRGGBB", "labels and uncoloured symbols (default ffffff)", kDrawing},
+    {"--catalogue-hidden", "", "tell the plug-in its catalogue is not shown", kTool},
+    {"--one-bit-device", "", "GetDrawDeviceBitDepth answers 1 (a monochrome device)", kTool},
+    {"--no-grid", "", "no RA/Dec lines under the stars", kDrawing},
     {"--boundaries", "PATH|off", "constellation boundaries (default: constbnd.dat beside the"
-                                 " host, if there)"},
-    {"--font-file", "PATH", "a font file for the labels, e.g. a Symbol font (repeatable)"},
-    {"--out", "PATH", "PNG file of chart and detail (default chart.png)"},
+                                 " host, if there)", kDrawing},
+    {"--font-file", "PATH", "a font file for the labels, e.g. a Symbol font (repeatable)",
+     kDrawing},
+    {"--out", "PATH", "the PNG file (default chart.png)", kDrawing},
     {"--list-stars", "", "every run (run: FIRST LAST), and one line per star drawn: star:"
                         " INDEX HR X Y SIZE DIAMETER RRGGBB"
-                        " LEFT TOP RIGHT BOTTOM, star-label: INDEX X Y WIDTH TEXT"},
-    {"--object-rect", "INDEX", "print GetObjectRect of star INDEX (repeatable)"},
+                        " LEFT TOP RIGHT BOTTOM, star-label: INDEX X Y WIDTH TEXT", kDrawing},
+    {"--object-rect", "INDEX", "print GetObjectRect of star INDEX (repeatable)", kDrawing},
 };
 
 double NumberValue(const std::string& option, const std::string& text) {
@@ -84,14 +96,10 @@ int32_t IntegerValue(const std::string& option, const std::string& text, int32_t
 // A magnitude such as "6.00" in hundredths.
 int32_t MagnitudeValue(const std::string& option, const std::string& text) {
     const double magnitude = NumberValue(option, text);
-    if (magnitude < -30 || magnitude > 30) throw UsageError(option + " out of range: " + text);
+    if (magnitude < -kMagnitudeBound || magnitude > kMagnitudeBound)
+        throw UsageError(option + " needs a magnitude from " + std::to_string(-kMagnitudeBound) +
+                         " to " + std::to_string(kMagnitudeBound) + ", not " + text);
     return int32_t(std::lround(magnitude * 100));
-}
-
-bool SwitchValue(const std::string& option, const std::string& text) {
-    if (text == "on") return true;
-    if (text == "off") return false;
-    throw UsageError(option + " needs on or off, not " + text);
 }
 
 // "RRGGBB" as a Windows RGB value (red in the low byte).
@@ -105,8 +113,8 @@ int32_t ColourValue(const std::string& option, const std::string& text) {
 void SizeValue(const std::string& option, const std::string& text, ChartOptions& chart) {
     const size_t cross = text.find('x');
     if (cross == std::string::npos) throw UsageError(option + " needs WxH, not " + text);
-    chart.widthPx = IntegerValue(option, text.substr(0, cross), 16, 8192);
-    chart.heightPx = IntegerValue(option, text.substr(cross + 1), 16, 8192);
+    chart.widthPx = IntegerValue(option, text.substr(0, cross), kSmallestSidePx, kLargestSidePx);
+    chart.heightPx = IntegerValue(option, text.substr(cross + 1), kSmallestSidePx, kLargestSidePx);
 }
 
 void RegionValue(const std::string& option, const std::string& text, ChartOptions& chart) {
@@ -127,15 +135,24 @@ void RegionValue(const std::string& option, const std::string& text, ChartOption
 
 }  // namespace
 
+bool OnOffValue(const std::string& option, const std::string& text) {
+    if (text == "on") return true;
+    if (text == "off") return false;
+    throw UsageError(option + " needs on or off, not " + text);
+}
+
 bool ParseChartOption(const std::string& option, const std::function<std::string()>& nextValue,
                       ChartOptions& chart) {
     if (option == "--region") {
         RegionValue(option, nextValue(), chart);
     } else if (option == "--centre") {
-        const double ra = NumberValue(option, nextValue());
-        const double dec = NumberValue(option, nextValue());
+        const std::string raText = nextValue();
+        const std::string decText = nextValue();
+        const double ra = NumberValue(option, raText);
+        const double dec = NumberValue(option, decText);
         if (ra < 0 || ra >= 360 || dec < -90 || dec > 90)
-            throw UsageError("--centre needs RA in [0, 360) and Dec in [-90, 90]");
+            throw UsageError("--centre needs RA in [0, 360) and Dec in [-90, 90], not " + raText +
+                             " " + decText);
         chart.regionName.clear();
         chart.centreRaDeg = ra;
         chart.centreDecDeg = dec;
@@ -160,9 +177,7 @@ bool ParseChartOption(const std::string& option, const std::function<std::string
     } else if (option == "--font-height") {
         chart.labelFontHeight = IntegerValue(option, nextValue(), 4, 200);
     } else if (option == "--names") {
-        chart.starNames = SwitchValue(option, nextValue());
-    } else if (option == "--star-colours") {
-        chart.starColours = SwitchValue(option, nextValue()) ? 1 : 0;
+        chart.starNames = OnOffValue(option, nextValue());
     } else if (option == "--default-colour") {
         chart.defaultColour = ColourValue(option, nextValue());
     } else if (option == "--catalogue-hidden") {
@@ -172,12 +187,12 @@ bool ParseChartOption(const std::string& option, const std::function<std::string
     } else if (option == "--no-grid") {
         chart.grid = false;
     } else if (option == "--boundaries") {
-        chart.boundariesPath = nextValue();
+        chart.boundariesPath = PathArgument(nextValue());
         if (chart.boundariesPath.empty()) throw UsageError("--boundaries needs a file or off");
     } else if (option == "--font-file") {
-        chart.fontFiles.push_back(nextValue());
+        chart.fontFiles.push_back(PathArgument(nextValue()));
     } else if (option == "--out") {
-        chart.outPath = nextValue();
+        chart.outPath = PathArgument(nextValue());
     } else if (option == "--list-stars") {
         chart.listStars = true;
     } else if (option == "--object-rect") {

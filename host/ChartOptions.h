@@ -25,7 +25,6 @@ struct ChartOptions {
     int32_t labelFontHeight = 12;  // pixels
     bool starNames = true;
     int32_t defaultColour = 0xFFFFFF;  // Windows RGB value: white
-    int starColours = -1;              // -1 leave the setting alone, 0 off, 1 on
     bool oneBitDevice = false;         // GetDrawDeviceBitDepth answers 1
     bool grid = true;                  // faint RA/Dec lines under the stars
     // The IAU constellation boundaries: empty for constbnd.dat beside the
@@ -38,17 +37,28 @@ struct ChartOptions {
     std::vector<int32_t> objectRects;  // stars whose GetObjectRect is printed
 };
 
+// "on" or "off" as the value of `option`; throws UsageError otherwise.
+bool OnOffValue(const std::string& option, const std::string& text);
+
 // Takes `option` if it is a chart option, reading its values with
 // `nextValue`; false when it is not one. Throws UsageError on a bad value.
 bool ParseChartOption(const std::string& option, const std::function<std::string()>& nextValue,
                       ChartOptions& chart);
 
+// What a chart option is for, so that each command takes the part it needs.
+enum class ChartOptionRole {
+    Place,    // where the chart looks (--region, --centre, --field)
+    Drawing,  // how it is drawn and written
+    Tool,     // what only a tool driving the plug-in asks for (a hidden catalogue, ...)
+};
+
 // One chart option for the help text and the parser: its name, the words of
-// its value ("" for a switch) and what it does.
+// its value ("" for a switch), what it does and what it is for.
 struct ChartOptionHelp {
     const char* name;
     const char* argument;
     const char* summary;
+    ChartOptionRole role;
 };
 
 const std::vector<ChartOptionHelp>& ChartOptionHelpTable();

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "host/ChartCanvas.h"
+#include "host/HostFiles.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
@@ -30,7 +31,7 @@ void WriteToSink(void* context, void* data, int size) {
 
 void WritePng(const ChartCanvas& canvas, const std::string& path) {
     const std::vector<uint8_t> rgb = canvas.RgbRows();
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::FILE* file = OpenFile(path, "wb");
     if (!file) throw std::runtime_error("cannot create " + path);
     PngSink sink = {file, false};
     const int written = stbi_write_png_to_func(WriteToSink, &sink, canvas.Width(),

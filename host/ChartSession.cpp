@@ -3,8 +3,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -17,6 +15,7 @@
 #include "host/ConstellationLines.h"
 #include "host/DescriptionReading.h"
 #include "host/HostContext.h"
+#include "host/HostFiles.h"
 #include "host/HostOutput.h"
 #include "plugin/HostExports.h"
 #include "plugin/HostVocabulary.h"
@@ -51,16 +50,15 @@ std::string BoundaryFilePath(const ChartOptions& chart) {
     if (chart.boundariesPath == "off") return {};
     if (!chart.boundariesPath.empty()) return chart.boundariesPath;
     const std::string besideHost = HostFolder() + kBoundaryFileName;
-    return GetFileAttributesA(besideHost.c_str()) != INVALID_FILE_ATTRIBUTES ? besideHost : "";
+    return FileExists(besideHost) ? besideHost : "";
 }
 
 std::vector<BoundarySegment> ReadBoundaryFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file) throw std::runtime_error("cannot read the constellation boundaries " + path);
+    std::string text;
+    if (!ReadWholeFile(path, text))
+        throw std::runtime_error("cannot read the constellation boundaries " + path);
     try {
-        return ParseBoundarySegments(text.str());
+        return ParseBoundarySegments(text);
     } catch (const BoundaryFileError& error) {
         throw std::runtime_error(path + ": " + error.what());
     }
@@ -189,9 +187,7 @@ void ChartSession::NewFrame(int32_t widthPx, int32_t heightPx) {
 
 void ChartSession::WritePicture() {
     WritePng(*canvas_, chart_.outPath);
-    char full[MAX_PATH * 2] = {};
-    const DWORD length = GetFullPathNameA(chart_.outPath.c_str(), sizeof full, full, nullptr);
-    PrintField("png", length > 0 && length < sizeof full ? std::string(full) : chart_.outPath);
+    PrintField("png", AbsolutePath(chart_.outPath));
 }
 
 void ChartSession::PrintOverlay() const {

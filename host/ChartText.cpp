@@ -1,4 +1,5 @@
 #include "host/ChartText.h"
+#include "host/HostFiles.h"
 #include "host/WineFonts.h"
 #include "plugin/HostVocabulary.h"
 
@@ -131,7 +132,7 @@ std::string FaceFor(bool symbol, BYTE* charSet) {
 
 void RegisterLabelFonts(const std::vector<std::string>& fontFiles) {
     for (const std::string& file : fontFiles)
-        if (AddFontResourceExA(file.c_str(), FR_PRIVATE, nullptr) == 0)
+        if (AddFontResourceExW(WidePath(file).c_str(), FR_PRIVATE, nullptr) == 0)
             throw std::runtime_error("cannot load the font file " + file);
     RegisterWineFonts();
 }

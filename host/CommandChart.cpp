@@ -131,9 +131,14 @@ void AddChartCommands(HostCommandLine& commandLine) {
         "chart", "load the catalogue, have the plug-in calculate and draw the chart, write it as"
                  " PNG",
         RunChartCommand);
-    commandLine.AddGroup(chart, ChartOptionGroup());
+    ChartOptionChoice chartOptions;
+    chartOptions.tool = commandLine.Rules().toolOptions;
+    commandLine.AddGroup(chart, ChartOptionGroup(chartOptions));
     CLI::App& detail = commandLine.AddCommand(
         "detail", "draw a detail view of an RA/Dec window (degrees) star by star, as PNG",
         RunDetailCommand, "RA_FROM RA_TO DEC_FROM DEC_TO", 4, 4);
-    commandLine.AddGroup(detail, ChartOptionGroup());
+    // The window's corners say where the detail view looks.
+    ChartOptionChoice detailOptions = chartOptions;
+    detailOptions.place = false;
+    commandLine.AddGroup(detail, ChartOptionGroup(detailOptions));
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "host/HelpFormatter.h"
 #include "host/HostCommands.h"
 
 struct HostCommandLine::Registration {
@@ -25,9 +26,13 @@ struct HostCommandLine::Command {
     CommandFn run;
     CommandKind kind;
     std::vector<std::string> words;
+    std::string wordsHelp;  // "RA_FROM RA_TO DEC_FROM DEC_TO": what the words stand for
 };
 
 namespace {
+
+// The name of the option that takes a command's positional words.
+constexpr const char* kWordsOption = "ARGUMENTS";
 
 constexpr const char* kExitCodes =
     "Exit codes: 0 done, 1 failed (a star or data file not found, the catalogue did not"
@@ -58,8 +63,8 @@ HostCommandLine::HostCommandLine(const std::string& programName, const std::stri
     app_->require_subcommand(0, 1);
     app_->allow_extras();
     app_->footer(kExitCodes);
-    app_->get_formatter()->label("SUBCOMMAND", "COMMAND");
-    app_->get_formatter()->column_width(28);
+    // Before any command is added: each command takes the program's formatter.
+    app_->formatter(std::make_shared<HostHelpFormatter>());
     AddCommand("help", "list options and commands", [this](CommandContext&) {
         std::fputs(app_->get_formatter()->make_help(app_.get(), app_->get_name(),
                                                     CLI::AppFormatMode::Normal)
@@ -78,6 +83,7 @@ CLI::App& HostCommandLine::AddCommand(const char* name, const char* summary, Com
     command->app = app_->add_subcommand(name, summary);
     command->run = std::move(run);
     command->kind = kind;
+    command->wordsHelp = wordsHelp;
     CLI::App& app = *command->app;
     app.group("Commands");
     app.set_help_flag("-h,--help", "this text");
@@ -86,8 +92,8 @@ CLI::App& HostCommandLine::AddCommand(const char* name, const char* summary, Com
     app.footer(std::string("Host options (--ini, --star-names, ...) go with every command: see ") +
                app_->get_name() + " --help.");
     if (maxWords > 0) {
-        CLI::Option* words = app.add_option("ARGUMENTS", command->words, wordsHelp);
-        words->expected(minWords, maxWords)->type_name("");
+        CLI::Option* words = app.add_option(kWordsOption, command->words);
+        words->expected(minWords, maxWords)->type_name("")->option_text(wordsHelp);
         if (minWords > 0) words->required();
     }
     commands_.push_back(std::move(command));
@@ -141,7 +147,14 @@ bool HostCommandLine::Parse(int argc, char** argv, int& exitCode) {
         return false;
     } catch (const CLI::ParseError& error) {
         FindChosenCommand();
-        throw UsageError(error.what());
+        // CLI11 names the words by their option; a person knows them by what
+        // they stand for.
+        const std::string prefix = std::string(kWordsOption) + ": ";
+        const std::string message = error.what();
+        if (chosen_ && message.compare(0, prefix.size(), prefix) == 0)
+            throw UsageError(chosen_->app->get_name() + " takes " + chosen_->wordsHelp + ": " +
+                             message.substr(prefix.size()));
+        throw UsageError(message);
     }
     FindChosenCommand();
     const std::vector<std::string> extras = app_->remaining();

@@ -68,7 +68,7 @@ void AddRiseSetCommand(HostCommandLine& commandLine) {
     AddStarChoice(command, *star);
     // A tool may also hand the plug-in a hidden catalogue; a person chooses
     // the day only.
-    if (commandLine.Rules().riseSetTakesSkyOptions)
+    if (commandLine.Rules().toolOptions)
         commandLine.AddGroup(command, SkyOptionGroup());
     else
         commandLine.AddGroup(command, DateOptionGroup("the day of rising and setting (default today)"));

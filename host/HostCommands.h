@@ -31,9 +31,10 @@ struct SessionRules {
     // The rising/setting dialog keeps the callback's exact doubles rather
     // than a person's title and rounded times.
     bool exactRiseSetValues = false;
-    // riseset takes the chart's sky options (a hidden catalogue, ...), not
-    // only its day.
-    bool riseSetTakesSkyOptions = false;
+    // The commands offer what only a tool asks for: riseset takes the
+    // chart's sky options (a hidden catalogue, ...), not only its day, and a
+    // chart may have a hidden catalogue and a 1-bit device.
+    bool toolOptions = false;
 };
 
 class CommandContext {

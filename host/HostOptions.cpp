@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "host/HostFiles.h"
+
 namespace {
 
 const char* const kSkyOptionNames[] = {"--date", "--catalogue-hidden", "--names"};
@@ -40,6 +42,8 @@ OptionGroup HostSetupOptions() {
                                            " Russian)"},
                 {"--ini", "PATH", "settings file of RestoreIniString/SaveIniString"
                                   " (default Tavorlin.ini in the current directory)"},
+                {"--star-colours", "on|off", "the plug-in's star colours (its option"
+                                             " dialog's setting) for this run"},
                 {"--save", "", "store the settings this run changes (--star-colours) in the"
                                " settings file; without it they last for this run only"},
                 {"--star-names", "PATH", "IAU star-names file for the SNAME catalogue"
@@ -50,11 +54,13 @@ OptionGroup HostSetupOptions() {
             [](const std::string& name, const std::vector<std::string>& values,
                HostOptions& options) {
                 if (name == "--version-text") options.versionText = values[0];
-                else if (name == "--ini") options.iniPath = values[0];
+                else if (name == "--ini") options.iniPath = PathArgument(values[0]);
+                else if (name == "--star-colours")
+                    options.starColours = OnOffValue(name, values[0]) ? 1 : 0;
                 else if (name == "--save") options.saveSettings = true;
                 else if (name == "--star-names") {
                     if (values[0].empty()) throw UsageError("--star-names needs a path");
-                    options.starNamesPath = values[0];
+                    options.starNamesPath = PathArgument(values[0]);
                     options.starNames = true;
                 } else if (name == "--no-star-names") options.starNames = false;
                 else if (name == "--no-constellations") options.constellations = false;
@@ -80,11 +86,15 @@ OptionGroup ObserverOptions() {
             }};
 }
 
-OptionGroup ChartOptionGroup() {
+OptionGroup ChartOptionGroup(ChartOptionChoice choice) {
     OptionGroup group;
     group.title = "Chart options";
-    for (const ChartOptionHelp& help : ChartOptionHelpTable())
+    for (const ChartOptionHelp& help : ChartOptionHelpTable()) {
+        if ((help.role == ChartOptionRole::Place && !choice.place) ||
+            (help.role == ChartOptionRole::Tool && !choice.tool))
+            continue;
         group.entries.push_back({help.name, help.argument, help.summary});
+    }
     group.apply = [](const std::string& name, const std::vector<std::string>& values,
                      HostOptions& options) {
         size_t next = 0;

@@ -14,6 +14,7 @@ struct HostOptions {
     std::string versionText = "5.10";
     std::string iniPath = "Tavorlin.ini";  // relative to the current directory
     bool saveSettings = false;             // --save: settings given for this run are stored
+    int starColours = -1;                  // --star-colours: -1 as stored, 0 off, 1 on
     std::string starNamesPath;             // empty: the names file beside the host, if there
     bool starNames = true;                 // false: the "SNAME" catalogue is empty
     bool constellations = true;            // false: no "CNAME" catalogue
@@ -53,10 +54,14 @@ struct OptionGroup {
 OptionGroup HostSetupOptions();
 // The rising/setting observer.
 OptionGroup ObserverOptions();
-// The chart's options (ChartOptions.h); the sky group is the part of them
-// that describe and riseset take: date, whether the catalogue is shown,
-// proper names.
-OptionGroup ChartOptionGroup();
+// Which of the chart's options (ChartOptions.h) a command takes.
+struct ChartOptionChoice {
+    bool place = true;  // where the chart looks: a detail view's window says it instead
+    bool tool = true;   // what only a tool driving the plug-in asks for
+};
+OptionGroup ChartOptionGroup(ChartOptionChoice choice = {});
+// The part of the chart's options that a tool's riseset takes: date,
+// whether the catalogue is shown, proper names.
 OptionGroup SkyOptionGroup();
 // --date alone, with the summary of the command that takes it.
 OptionGroup DateOptionGroup(const char* summary);

@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <vector>
 
+#include "host/AnsiText.h"
 #include "host/HostContext.h"
+#include "host/HostFiles.h"
 #include "plugin/HostExports.h"
 
 namespace {
@@ -13,6 +16,35 @@ namespace {
 std::string Lower(std::string text) {
     for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
     return text;
+}
+
+// The settings file through the wide profile functions (its path is UTF-8,
+// the plug-in's sections, keys and values are in the ANSI code page), with
+// what the ANSI functions do around them.
+std::wstring Wide(const char* ansi) { return AnsiToWide(ansi ? ansi : ""); }
+
+void WriteProfileValue(const char* section, const char* key, const char* value) {
+    WritePrivateProfileStringW(Wide(section).c_str(), Wide(key).c_str(), Wide(value).c_str(),
+                               WidePath(TheHostContext().iniPath).c_str());
+}
+
+// As GetPrivateProfileStringA: at most `capacity` bytes, then a zero.
+int32_t ReadProfileValue(const char* section, const char* key, const char* defaultValue,
+                         char* buffer, int32_t capacity) {
+    const DWORD size = DWORD(capacity) + 1;
+    std::vector<wchar_t> wide(size);
+    const DWORD length =
+        GetPrivateProfileStringW(Wide(section).c_str(), Wide(key).c_str(),
+                                 Wide(defaultValue).c_str(), wide.data(), size,
+                                 WidePath(TheHostContext().iniPath).c_str());
+    int written = 0;
+    if (length > 0) {
+        written = WideCharToMultiByte(CP_ACP, 0, wide.data(), int(length), buffer, capacity,
+                                      nullptr, nullptr);
+        if (written == 0) written = capacity;
+    }
+    buffer[written] = '\0';
+    return written;
 }
 
 // The run's own value of a setting, or null.
@@ -27,8 +59,7 @@ std::string* RunSetting(const char* section, const char* key) {
 void SetRunSetting(const char* section, const char* key, const std::string& value) {
     HostContext& context = TheHostContext();
     context.runSettings[{Lower(section), Lower(key)}] = value;
-    if (context.saveSettings)
-        WritePrivateProfileStringA(section, key, value.c_str(), context.iniPath.c_str());
+    if (context.saveSettings) WriteProfileValue(section, key, value.c_str());
 }
 
 BSC_HOST_API int32_t BSC_STDCALL GetTavorlinVersion(char* buffer, int32_t capacity) {
@@ -60,9 +91,7 @@ BSC_HOST_API int32_t BSC_STDCALL RestoreIniString(const char* section, const cha
         buffer[length] = '\0';
         return length;
     }
-    return int32_t(GetPrivateProfileStringA(section, key, defaultValue ? defaultValue : "",
-                                            buffer, DWORD(capacity) + 1,
-                                            TheHostContext().iniPath.c_str()));
+    return ReadProfileValue(section, key, defaultValue, buffer, capacity);
 }
 
 BSC_HOST_API void BSC_STDCALL SaveIniString(const char* section, const char* key,
@@ -72,6 +101,5 @@ BSC_HOST_API void BSC_STDCALL SaveIniString(const char* section, const char* key
         *runValue = value ? value : "";
         if (!TheHostContext().saveSettings) return;
     }
-    WritePrivateProfileStringA(section, key, value ? value : "",
-                               TheHostContext().iniPath.c_str());
+    WriteProfileValue(section, key, value);
 }

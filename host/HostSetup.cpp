@@ -15,15 +15,6 @@
 
 namespace {
 
-std::string AbsolutePath(const std::string& path) {
-    const DWORD needed = GetFullPathNameA(path.c_str(), 0, nullptr, nullptr);
-    if (needed == 0) throw std::runtime_error("bad path " + path);
-    std::vector<char> full(needed);
-    const DWORD length = GetFullPathNameA(path.c_str(), needed, full.data(), nullptr);
-    if (length == 0 || length >= needed) throw std::runtime_error("bad path " + path);
-    return std::string(full.data(), length);
-}
-
 // The "SNAME" records: from --star-names, else from the file shipped beside
 // the host when it is there.
 std::vector<StarNameRecord> StarNamesFor(const HostOptions& options) {
@@ -42,8 +33,8 @@ void SetUpHost(const HostOptions& options) {
     context.saveSettings = options.saveSettings;
     context.runSettings.clear();
     // The plug-in reads its star-colour setting when it loads the catalogue.
-    if (options.chart.starColours >= 0)
-        SetRunSetting(kStarColoursSection, kStarColoursKey, options.chart.starColours ? "1" : "0");
+    if (options.starColours >= 0)
+        SetRunSetting(kStarColoursSection, kStarColoursKey, options.starColours ? "1" : "0");
     context.commonParams = ChartCommonParams(options.chart);
     SetUpChartServiceState(options.chart);
     context.catalogues.clear();

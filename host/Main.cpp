@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "host/HostProgram.h"
-#include "host/MessageBoxWatcher.h"
+#include "host/PluginMessageBoxes.h"
 #include "host/UserCommands.h"
 
 int main(int argc, char** argv) {
@@ -16,9 +16,10 @@ int main(int argc, char** argv) {
     commandLine.AddGlobalGroup(HostSetupOptions());
     return RunHostProgram(argc, argv, commandLine, [](const HostCommandLine& line) {
         // A chart or a description has nobody looking at the screen: a
-        // message box of the plug-in is answered and its text reported here.
-        // The dialog commands leave theirs to the person using the dialog.
+        // message box of the plug-in is answered and its text reported here,
+        // with or without a display. The dialog commands leave theirs to the
+        // person using the dialog.
         if (line.Kind() == CommandKind::Plain)
-            StartMessageBoxWatcher(stderr, "Tavorlin: the plug-in reports: ");
+            AnswerPluginMessageBoxes(stderr, "Tavorlin: the plug-in reports: ");
     });
 }

@@ -1,10 +1,11 @@
 #pragma once
-// Answers every message box that the plug-in shows, as a person would press
-// OK, and reports its caption and text as one line on `stream`:
+// Answers every message box that the plug-in shows on the display, as a
+// person would press OK, and reports its caption and text as one line on
+// `stream`:
 //   <prefix>Error | Unable to open file STARSA.DAT
-// The user's host does this for the commands that show no dialog, so a
-// chart or a description never waits on a box nobody looks at; the test
-// driver does it with --answer-message-boxes, on stdout, for the tests.
+// The test driver does it with --answer-message-boxes, on stdout, for the
+// tests of the real boxes. (The user's host shows the boxes of its commands
+// without a dialog to nobody: host/PluginMessageBoxes.h.)
 #include <cstdio>
 
 void StartMessageBoxWatcher(std::FILE* stream, const char* prefix);

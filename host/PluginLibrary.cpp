@@ -2,21 +2,28 @@
 
 #include <vector>
 
+#include "host/AnsiText.h"
+#include "host/HostFiles.h"
+
 std::string HostFolder() {
-    std::vector<char> path(MAX_PATH);
+    std::vector<wchar_t> path(MAX_PATH);
     for (;;) {
-        const DWORD length = GetModuleFileNameA(nullptr, path.data(), DWORD(path.size()));
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
         if (length == 0) throw std::runtime_error("cannot find the host's own path");
         if (length < path.size()) {
-            std::string full(path.data(), length);
+            const std::string full = WideToUtf8(std::wstring(path.data(), length));
             return full.substr(0, full.find_last_of("\\/") + 1);
         }
         path.resize(path.size() * 2);
     }
 }
 
+HMODULE LoadLibraryAt(const std::string& path) {
+    return LoadLibraryW(WidePath(path).c_str());
+}
+
 PluginLibrary::PluginLibrary(const std::string& fileName)
-    : path_(HostFolder() + fileName), module_(LoadLibraryA(path_.c_str())) {
+    : path_(HostFolder() + fileName), module_(LoadLibraryAt(path_)) {
     if (!module_.Valid())
         throw PluginError("cannot load " + path_ + " (error " +
                           std::to_string(GetLastError()) + ")");

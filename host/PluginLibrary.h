@@ -61,5 +61,9 @@ private:
     PluginExportTable exports_;  // as the DLL has them
 };
 
-// The folder of Tavorlin.exe, with a trailing backslash.
+// The folder of Tavorlin.exe, with a trailing backslash, in UTF-8 (as every
+// path of the host: host/HostFiles.h).
 std::string HostFolder();
+
+// LoadLibrary of a UTF-8 path.
+HMODULE LoadLibraryAt(const std::string& path);

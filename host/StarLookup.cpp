@@ -73,7 +73,7 @@ void AddStarChoice(CLI::App& command, StarChoice& choice) {
     command.add_option("STAR", choice.word,
                        "the star: its proper name (Betelgeuse, any case) or its place in the"
                        " catalogue's order, brightest first (1 is Sirius)");
-    command.add_option("--hr", choice.hrText, "the star by its HR number")
+    command.add_option("--hr", choice.hrText, "the star by its HR number, instead of STAR")
         ->type_name("N")
         ->excludes("STAR");
     command.get_option("STAR")->excludes("--hr");

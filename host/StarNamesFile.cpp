@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "host/AnsiText.h"
+#include "host/HostFiles.h"
 
 namespace {
 
@@ -28,8 +29,10 @@ int HrNumberOf(const std::string& designation) {
 }  // namespace
 
 std::vector<StarNameRecord> ReadStarNames(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error("cannot read star names from " + path);
+    std::string contents;
+    if (!ReadWholeFile(path, contents))
+        throw std::runtime_error("cannot read star names from " + path);
+    std::istringstream file(contents);
 
     // Columns are fixed-width and names contain spaces ("Cor Caroli"), so the
     // header row gives where the Name and Designation columns lie.

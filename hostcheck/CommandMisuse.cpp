@@ -23,6 +23,7 @@
 #include "hostcheck/CommandMisuseSupport.h"
 #include "hostcheck/CheckCommands.h"
 #include "host/HostContext.h"
+#include "host/HostFiles.h"
 #include "host/HostOutput.h"
 #include "host/RiseSetDialog.h"
 #include "host/RunCallbacks.h"
@@ -139,7 +140,7 @@ private:
     }
 
     bool IniExists() const {
-        return GetFileAttributesA(TheHostContext().iniPath.c_str()) != INVALID_FILE_ATTRIBUTES;
+        return FileSize(TheHostContext().iniPath).has_value();
     }
 
     int32_t StarCount() {

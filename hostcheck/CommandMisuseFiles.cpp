@@ -27,10 +27,10 @@ constexpr DWORD kSignalWaitMs = 120 * 1000;
 constexpr int32_t kObjectSize = int32_t(sizeof(CatalogObject));
 constexpr int32_t kDescriptionSize = 255;
 
-// Waits until `path` exists or `timeoutMs` pass; true when it exists.
+// Waits until `path` (as typed) exists or `timeoutMs` pass; true when it exists.
 bool WaitForFile(const std::string& path, DWORD timeoutMs) {
     const DWORD start = GetTickCount();
-    while (!FileExists(path)) {
+    while (!FileExists(PathArgument(path))) {
         if (GetTickCount() - start >= timeoutMs) return false;
         Sleep(kPollMs);
     }

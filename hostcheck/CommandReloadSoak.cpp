@@ -13,6 +13,7 @@
 
 #include "hostcheck/CommandSoakUsage.h"
 #include "hostcheck/CheckCommands.h"
+#include "host/HostFiles.h"
 #include "host/HostOutput.h"
 #include "host/PluginLibrary.h"
 #include "plugin/PluginExports.h"
@@ -56,7 +57,7 @@ std::string HandleKind(uintptr_t value) {
 
 // One round: load, open and close the catalogue when there is one, unload.
 void Round(const std::string& path) {
-    ScopedModule module(LoadLibraryA(path.c_str()));
+    ScopedModule module(LoadLibraryAt(path));
     if (!module.Valid()) throw std::runtime_error("cannot load " + path);
     const auto init = reinterpret_cast<InitCatalogFn>(
         reinterpret_cast<void*>(GetProcAddress(module.Get(), "InitCatalog")));
@@ -69,7 +70,8 @@ void Round(const std::string& path) {
     // The unload is what the round measures: done here, and checked.
     if (!FreeLibrary(module.Release())) throw std::runtime_error("cannot free " + path);
     // A module that is still mapped was not unloaded: its count says nothing.
-    if (GetModuleHandleA(path.c_str())) throw std::runtime_error(path + " stayed loaded");
+    if (GetModuleHandleW(WidePath(path).c_str()))
+        throw std::runtime_error(path + " stayed loaded");
 }
 
 }  // namespace
@@ -77,7 +79,7 @@ void Round(const std::string& path) {
 int RunReloadSoakCommand(CommandContext& context) {
     const int32_t rounds = IntegerArgument(context.arguments[0]);
     if (rounds < 0) throw UsageError("ROUNDS must not be negative");
-    const std::string path = HostFolder() + context.arguments[1];
+    const std::string path = HostFolder() + PathArgument(context.arguments[1]);
 
     Round(path);
     const std::set<uintptr_t> before = OpenHandles();

@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     rules.checkInput = false;
     rules.printResults = true;
     rules.exactRiseSetValues = true;
-    rules.riseSetTakesSkyOptions = true;
+    rules.toolOptions = true;
     HostCommandLine commandLine(
         "Tavorlin", "The test driver of the BSC5P reference host: the user's commands and the"
                     " test instruments.",

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/HostOutput.h"
+#include "host/ImportRedirect.h"
 #include "host/PluginLibrary.h"
 #include "plugin/HostVocabulary.h"
 
@@ -159,36 +160,9 @@ HWND WINAPI RecordGetForegroundWindow() {
 // not import it: then it never calls it.
 template <typename Fn>
 Fn Redirect(HMODULE module, const char* library, const char* name, Fn replacement) {
-    auto* base = reinterpret_cast<BYTE*>(module);
-    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
-    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
-    const IMAGE_DATA_DIRECTORY& imports =
-        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-    for (auto* entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(
-             base + imports.VirtualAddress);
-         imports.VirtualAddress && entry->Name; ++entry) {
-        if (lstrcmpiA(reinterpret_cast<const char*>(base + entry->Name), library) != 0) continue;
-        const auto* names = reinterpret_cast<const IMAGE_THUNK_DATA*>(
-            base + (entry->OriginalFirstThunk ? entry->OriginalFirstThunk : entry->FirstThunk));
-        auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + entry->FirstThunk);
-        for (; names->u1.AddressOfData; ++names, ++slots) {
-            if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
-            const auto* byName =
-                reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
-            if (std::strcmp(reinterpret_cast<const char*>(byName->Name), name) != 0) continue;
-            DWORD protection = 0;
-            if (!VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, PAGE_READWRITE,
-                                &protection))
-                break;
-            const Fn original = reinterpret_cast<Fn>(slots->u1.Function);
-            slots->u1.Function = reinterpret_cast<ULONG_PTR>(replacement);
-            VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, protection,
-                           &protection);
-            return original;
-        }
-    }
-    Print(std::string("not-imported ") + name);
-    return nullptr;
+    const Fn original = RedirectImport(module, library, name, replacement);
+    if (!original) Print(std::string("not-imported ") + name);
+    return original;
 }
 
 // A hidden top-level window that stands for one of the system's answers.
@@ -206,7 +180,7 @@ void RecordPluginSystemCalls(const std::optional<std::pair<int, int>>& screen) {
     recorder.screen = screen;
     // Stays loaded for the process: the command's own load finds this module,
     // imports redirected.
-    recorder.plugin = LoadLibraryA((HostFolder() + kPluginFileName).c_str());
+    recorder.plugin = LoadLibraryAt(HostFolder() + kPluginFileName);
     if (!recorder.plugin) throw std::runtime_error(std::string("cannot load ") + kPluginFileName);
     // The process's windows outlive the command; the system takes them at exit.
     recorder.decoyTop = MakeDecoy("decoy-top");

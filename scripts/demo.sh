@@ -3,20 +3,21 @@
 # the catalogue's identity in English and Russian, and has the plug-in draw a
 # sky chart (Orion by default) into a PNG picture.
 #
-# ./run demo first runs this script with --check-options and the user's
-# arguments, so --help and mistakes are answered before anything is built;
-# then it builds everything, fills dist/ and runs this script with the
-# user's arguments. It can also be run on its own once dist/ is there.
+# ./run demo runs this script with --build and the user's arguments: --help
+# and every mistake are answered first, before anything is built; then
+# `./run dist` builds everything and fills dist/, and the demo runs. Without
+# --build it runs from dist/ as it is; with --check-options it only checks
+# the arguments (the scripts' test).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dist="$root/dist"
 work="$root/build/demo"
-check_only=false
-if [ "${1:-}" = "--check-options" ]; then
-    check_only=true
-    shift
-fi
+mode=run
+case "${1:-}" in
+    --check-options) mode=check; shift ;;
+    --build) mode=build; shift ;;
+esac
 
 usage() {
     cat <<'EOF'
@@ -36,14 +37,10 @@ Options:
                        for each halving of the field (default 3.50)
   --names on|off       proper names in the labels (default on)
   --colours on|off     stars in their B-V colours (default on)
-  --one-bit-device     the host reports a 1-bit device: symbols in one colour
   --out PATH           the PNG file (default build/demo/<region>.png)
   --help               this text
 EOF
 }
-
-# shellcheck source=host-folder.sh
-source "$root/scripts/host-folder.sh"
 
 fail() {
     echo "demo: $*" >&2
@@ -56,61 +53,52 @@ usage_error() {
     exit 2
 }
 
-# The region names, read from the host's own table so they are written once.
-region_names() {
-    sed -n '/kRegions\[\] = {/,/^};/s/^ *{"\([a-z-]*\)",.*/\1/p' "$root/host/ChartOptions.cpp"
-}
+# shellcheck source=host-folder.sh
+source "$root/scripts/host-folder.sh"
+# shellcheck source=chart-options.sh
+source "$root/scripts/chart-options.sh"
 
-number='^[-+]?([0-9]+([.][0-9]*)?|[.][0-9]+)$'
-check_number() {  # option value
-    [[ "$2" =~ $number ]] || usage_error "$1 needs a number, not '$2'"
+# How many values each option takes.
+values_of() {
+    case "$1" in
+        --centre) echo 2 ;;
+        --region|--field|--size|--date|--limit-magnitude|--label-magnitude|--names|--colours|--out)
+            echo 1 ;;
+        *) echo 0 ;;
+    esac
 }
+if help_asked values_of "$@"; then usage; exit 0; fi
 
-# The user's options, checked here so a mistake gets a clear message before
-# anything is built and Wine starts; the host checks the values in full.
+# Every value checked here as the host checks it, so a mistake is answered
+# before anything is built and Wine starts.
 host_options=()
 colours=on
 region=orion
 out=""
-need_value() { [ "$2" -ge 2 ] || usage_error "$1 needs a value"; }
 while [ $# -gt 0 ]; do
+    count="$(values_of "$1")"
+    [ $# -gt "$count" ] || usage_error "$1 needs $( [ "$count" -eq 2 ] && echo "RA and DEC" || echo "a value")"
     case "$1" in
-        --help|-h) usage; exit 0 ;;
-        --region)
-            need_value "$1" $#
-            names="$(region_names)"
-            if [ -n "$names" ] && ! grep -qx -- "$2" <<<"$names"; then
-                usage_error "unknown region '$2'; the regions are: $(echo $names)"
-            fi
-            region="$2"; host_options+=("$1" "$2"); shift 2 ;;
-        --centre)
-            [ $# -ge 3 ] || usage_error "--centre needs RA and DEC"
-            check_number --centre "$2"; check_number --centre "$3"
-            region="centre"; host_options+=("$1" "$2" "$3"); shift 3 ;;
-        --field|--limit-magnitude|--label-magnitude)
-            need_value "$1" $#; check_number "$1" "$2"; host_options+=("$1" "$2"); shift 2 ;;
-        --size)
-            need_value "$1" $#
-            [[ "$2" =~ ^[0-9]+x[0-9]+$ ]] || usage_error "--size needs WxH, not '$2'"
-            host_options+=("$1" "$2"); shift 2 ;;
-        --date)
-            need_value "$1" $#
-            [[ "$2" =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}$ ]] || usage_error "--date needs YYYY-MM-DD, not '$2'"
-            host_options+=("$1" "$2"); shift 2 ;;
-        --names)
-            need_value "$1" $#
-            case "$2" in on|off) ;; *) usage_error "--names needs on or off, not '$2'" ;; esac
-            host_options+=("$1" "$2"); shift 2 ;;
-        --colours)
-            need_value "$1" $#
-            case "$2" in on|off) colours="$2" ;; *) usage_error "--colours needs on or off, not '$2'" ;; esac
-            shift 2 ;;
-        --one-bit-device) host_options+=("$1"); shift ;;
-        --out) need_value "$1" $#; out="$2"; shift 2 ;;
+        --region) check_region "$2"; region="$2" ;;
+        --centre) check_centre "$2" "$3"; region="centre" ;;
+        --field) check_field "$2" ;;
+        --size) check_size "$2" ;;
+        --date) check_date "$2" ;;
+        --limit-magnitude|--label-magnitude) check_magnitude "$1" "$2" ;;
+        --names) check_on_off "$1" "$2" ;;
+        --colours) check_on_off "$1" "$2"; colours="$2" ;;
+        --out) out="$2" ;;
         *) usage_error "unknown option '$1'" ;;
     esac
+    case "$1" in
+        --colours|--out) ;;
+        *) host_options+=("${@:1:count + 1}") ;;
+    esac
+    shift $((count + 1))
 done
-"$check_only" && exit 0
+check_chart_shape
+[ "$mode" = check ] && exit 0
+[ "$mode" = build ] && "$root/run" dist
 
 dist_files=(BSC5P.dll Tavorlin.exe IAU-CSN.txt constbnd.dat STARSA.DAT STARSB.DAT)
 check_host_files "$dist" "./run demo" "${dist_files[@]}"

@@ -2,13 +2,21 @@
 # The sky window: the reference host Tavorlin.exe opens its main window under
 # Wine on the user's display, and the BSC5P plug-in draws the chart in it.
 #
-# ./run view builds everything, fills dist/ and then runs this script with the
-# user's arguments; it can also be run on its own once dist/ is there.
+# ./run view runs this script with --build and the user's arguments: --help
+# and every mistake are answered first, before anything is built; then
+# `./run dist` builds everything and fills dist/, and the window opens.
+# Without --build it runs from dist/ as it is; with --check-options it only
+# checks the arguments (the scripts' test).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dist="$root/dist"
 work="$root/build/view"
+mode=run
+case "${1:-}" in
+    --check-options) mode=check; shift ;;
+    --build) mode=build; shift ;;
+esac
 
 usage() {
     cat <<'EOF_USAGE'
@@ -32,42 +40,64 @@ Options:
 EOF_USAGE
 }
 
-# shellcheck source=host-folder.sh
-source "$root/scripts/host-folder.sh"
-
 fail() {
     echo "view: $*" >&2
     exit 1
 }
 
-check_only=false
-if [ "${1:-}" = "--check-only" ]; then check_only=true; shift; fi
+# A wrong command line: exit status 2, as the host and the tools give.
+usage_error() {
+    echo "view: $* (see ./run view --help)" >&2
+    exit 2
+}
 
+# shellcheck source=host-folder.sh
+source "$root/scripts/host-folder.sh"
+# shellcheck source=chart-options.sh
+source "$root/scripts/chart-options.sh"
+
+# How many values each option takes.
+values_of() {
+    case "$1" in
+        --centre) echo 2 ;;
+        --region|--field|--size|--date|--limit-magnitude|--label-magnitude) echo 1 ;;
+        *) echo 0 ;;
+    esac
+}
+if help_asked values_of "$@"; then usage; exit 0; fi
+
+# Every value checked here as the host checks it, so a mistake is answered
+# before anything is built and Wine starts.
 host_options=()
 locale=en_US.UTF-8
 while [ $# -gt 0 ]; do
+    count="$(values_of "$1")"
+    [ $# -gt "$count" ] || usage_error "$1 needs $( [ "$count" -eq 2 ] && echo "RA and DEC" || echo "a value")"
     case "$1" in
-        --help|-h) usage; exit 0 ;;
-        --russian) host_options+=(--version-text 5.10R); locale=ru_RU.UTF-8; shift ;;
-        --centre)
-            [ $# -ge 3 ] || fail "--centre needs RA and DEC (see ./run view --help)"
-            host_options+=("$1" "$2" "$3"); shift 3 ;;
-        --region|--field|--size|--date|--limit-magnitude|--label-magnitude)
-            [ $# -ge 2 ] || fail "$1 needs a value (see ./run view --help)"
-            host_options+=("$1" "$2"); shift 2 ;;
-        *) fail "unknown option $1 (see ./run view --help)" ;;
+        --russian) locale=ru_RU.UTF-8 ;;
+        --region) check_region "$2" ;;
+        --centre) check_centre "$2" "$3" ;;
+        --field) check_field "$2" ;;
+        --size) check_size "$2" ;;
+        --date) check_date "$2" ;;
+        --limit-magnitude|--label-magnitude) check_magnitude "$1" "$2" ;;
+        *) usage_error "unknown option '$1'" ;;
     esac
+    if [ "$1" = --russian ]; then
+        host_options+=(--version-text 5.10R)
+    else
+        host_options+=("${@:1:count + 1}")
+    fi
+    shift $((count + 1))
 done
-
-if $check_only; then
-    [ -n "${DISPLAY:-}" ] || fail "no X display (DISPLAY is not set): the window needs one"
-    exit 0
-fi
+[ "$mode" = check ] && exit 0
+# The window needs a display: said before anything is built.
+[ -n "${DISPLAY:-}" ] || fail "no X display (DISPLAY is not set): the window needs one"
+[ "$mode" = build ] && "$root/run" dist
 
 # The host serves the proper names of IAU-CSN.txt beside it.
 files=(BSC5P.dll Tavorlin.exe IAU-CSN.txt STARSA.DAT STARSB.DAT)
 check_host_files "$dist" "./run view" "${files[@]}"
-[ -n "${DISPLAY:-}" ] || fail "no X display (DISPLAY is not set): the window needs one"
 prepare_host_folder "$dist" "$work" "${files[@]}"
 
 echo "Sky window on $DISPLAY; the host's log is in $work/view.log (close the window to end)."

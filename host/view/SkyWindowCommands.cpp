@@ -106,7 +106,7 @@ void SkyWindowCommands::ChangeDate() {
 
 void SkyWindowCommands::SavePicture() {
     wchar_t path[MAX_PATH] = {};
-    const std::wstring suggestion = AnsiToWide(pngPath_);
+    const std::wstring suggestion = Utf8ToWide(pngPath_);
     suggestion.copy(path, MAX_PATH - 1);
     // The folder the host runs in, where the data files and settings are.
     wchar_t folder[MAX_PATH] = {};
@@ -121,7 +121,7 @@ void SkyWindowCommands::SavePicture() {
     dialog.lpstrDefExt = L"png";
     dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
     if (!GetSaveFileNameW(&dialog)) return;
-    const std::string file = WideToAnsi(path);
+    const std::string file = WideToUtf8(path);
     try {
         WritePng(window_.chart()->Frame(), file);
     } catch (const std::runtime_error&) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "CaseNames.h"
 #include "ChartFixture.h"
 #include "chart/ChartArithmetic.h"
 #include "chart/ChartPass.h"
@@ -130,7 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
         ArcminCase{0, 0, 100000, -100000, kJ2000 + 1e6 * kYear, 1666666, -1666666},
         ArcminCase{60, 0, INT_MAX, INT_MIN, kJ2000 + 32767 * kYear, 1172776612, -1172776611},
         // Sums past the int32 range saturate.
-        ArcminCase{60, 0, INT_MAX, INT_MIN, kJ2000 + 1e6 * kYear, INT_MAX, INT_MIN}));
+        ArcminCase{60, 0, INT_MAX, INT_MIN, kJ2000 + 1e6 * kYear, INT_MAX, INT_MIN}),
+    [](const ::testing::TestParamInfo<ArcminCase>& info) {
+        const ArcminCase& c = info.param;
+        return CaseName("ra", c.raArcsec, "dec", c.decArcsec, "pm", c.pmRa, c.pmDec, "years",
+                        (c.chartMjd - kJ2000) / kYear);
+    });
 
 struct WindowCase {
     double raFrom, raTo, decFrom, decTo;
@@ -172,7 +178,12 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{10, 20, -5, 5, 15, 5, true},
                       WindowCase{350, 365, -5, 5, 5, 0, true},
                       WindowCase{10, 20, -5, 5, 15, 5.01, false},
-                      WindowCase{350, 370, -5, 5, 5, 6, false}));
+                      WindowCase{350, 370, -5, 5, 5, 6, false}),
+    [](const ::testing::TestParamInfo<WindowCase>& info) {
+        const WindowCase& c = info.param;
+        return CaseName("ra", c.raFrom, c.raTo, "dec", c.decFrom, c.decTo, "star", c.raDegrees,
+                        c.decDegrees);
+    });
 
 TEST_F(ChartPass, DetailPositionCarriesProperMotionAndAChartPassIgnoresTheWindow) {
     StarEntry& star = AddStar(100, 10, 20);
@@ -216,7 +227,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EpochCase{std::numeric_limits<double>::quiet_NaN(), 0},
                       EpochCase{1e300, INT_MAX}, EpochCase{-1e300, -INT_MAX},
                       EpochCase{std::numeric_limits<double>::infinity(), INT_MAX},
-                      EpochCase{-std::numeric_limits<double>::infinity(), -INT_MAX}));
+                      EpochCase{-std::numeric_limits<double>::infinity(), -INT_MAX}),
+    [](const ::testing::TestParamInfo<EpochCase>& info) {
+        return CaseName("mjd", info.param.chartMjd);
+    });
 
 TEST_F(ChartPass, EpochIsWorkedOutByEveryShownPass) {
     AddStar(100);
@@ -248,7 +262,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // Host values that overflow 32-bit arithmetic.
                       SymbolCase{INT_MAX, INT_MAX, INT_MAX, 1},
                       SymbolCase{-150, INT_MAX, INT_MAX, INT_MAX},
-                      SymbolCase{INT_MIN, 600, INT_MAX, INT_MAX}));
+                      SymbolCase{INT_MIN, 600, INT_MAX, INT_MAX}),
+    [](const ::testing::TestParamInfo<SymbolCase>& info) {
+        const SymbolCase& c = info.param;
+        return CaseName("mag", c.magnitude, "limit", c.limitMagnitude, "max", c.maxSymbolSize);
+    });
 
 struct PlacementCase {
     int32_t symbolWidth, symbolHeight, magnitude;
@@ -289,7 +307,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PlacementCase{9, 9, 100, {96, 190, 96 + 9 + 13, 205}, true},
                       PlacementCase{16, 16, 100, {92, 192, 92 + 16 + 13, 208}, true},
                       PlacementCase{9, 9, 200, {96, 190, 96 + 9 + 13, 205}, true},
-                      PlacementCase{9, 9, 201, {96, 196, 105, 205}, false}));
+                      PlacementCase{9, 9, 201, {96, 196, 105, 205}, false}),
+    [](const ::testing::TestParamInfo<PlacementCase>& info) {
+        const PlacementCase& c = info.param;
+        return CaseName("symbol", c.symbolWidth, c.symbolHeight, "mag", c.magnitude);
+    });
 
 TEST_F(ChartPass, PlacementSaturatesInsteadOfOverflowing) {
     AddStar(100, 0, 0, "Ab");

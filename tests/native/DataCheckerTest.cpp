@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "CaseNames.h"
 #include "catalog/DataFileCodec.h"
 #include "tools/datatool/DataChecker.h"
 #include "tools/datatool/StarRecords.h"
@@ -150,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"constellation 0", [](Pair& p) { p.b[kSecondB + 3] = 0; },
                    BreachKind::ConstellationOutOfRange, 2},
         DamageCase{"constellation 90", [](Pair& p) { p.b[kSecondB + 3] = 90; },
-                   BreachKind::ConstellationOutOfRange, 2}));
+                   BreachKind::ConstellationOutOfRange, 2}),
+    [](const ::testing::TestParamInfo<DamageCase>& info) { return NameWord(info.param.name); });
 
 TEST(DataChecker, LabelFormattingCodesArePermitted) {
     Pair pair = CleanPair();

@@ -125,13 +125,34 @@ TEST(DataToolCommand, CatalogueWithoutStarsWritesNothing) {
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"catalog"});
 }
 
-TEST(DataToolCommand, OutputFolderThatDoesNotExist) {
+TEST(DataToolCommand, MissingOutputFolderIsMade) {
     TemporaryFolder folder;
     WriteText(folder.Path("catalog"), StarLine("   1", "01"));
     const ToolRun run =
         RunTool({"--catalog", folder.Path("catalog"), "--out", folder.Path("missing/deeper")});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("cannot create a temporary file"), std::string::npos) << run.err;
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadText(folder.Path("missing/deeper/STARSA.DAT")).size(), 34u);
+    EXPECT_EQ(ReadText(folder.Path("missing/deeper/STARSB.DAT")).size(), 14u);
+}
+
+TEST(DataToolCommand, OutputFolderThatCannotBeMade) {
+    TemporaryFolder folder;
+    WriteText(folder.Path("catalog"), StarLine("   1", "01"));
+    WriteText(folder.Path("taken"), "a file");
+    // (--out, what the error must say)
+    const std::pair<std::string, std::string> cases[] = {
+        {folder.Path("taken"), "Not a directory"},
+        {folder.Path("taken/below"), "Not a directory"},
+    };
+    for (const auto& [out, reason] : cases) {
+        const ToolRun run = RunTool({"--catalog", folder.Path("catalog"), "--out", out});
+        EXPECT_EQ(run.status, 1) << out;
+        EXPECT_NE(run.err.find("bscdata: cannot create the folder '" + out + "': " + reason),
+                  std::string::npos)
+            << run.err;
+    }
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"catalog", "taken"}));
+    EXPECT_EQ(ReadText(folder.Path("taken")), "a file");
 }
 
 TEST(DataToolCommand, CommandLine) {

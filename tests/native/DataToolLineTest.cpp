@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "CaseNames.h"
 #include "catalog/DataFileCodec.h"
 #include "constellations/Constellations.h"
 #include "tools/datatool/CatalogEntry.h"
@@ -113,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{" 61    Cyg", 61, 0, ' ', "Cyg", "61"},
         NameCase{"139    Tau", 139, 0, ' ', "Tau", "139"},
         // No name.
-        NameCase{"          ", 0, 0, ' ', "", ""}));
+        NameCase{"          ", 0, 0, ' ', "", ""}),
+    [](const ::testing::TestParamInfo<NameCase>& info) { return NameWord(info.param.nameField); });
 
 TEST(DataToolLine, FlagsAndOptionalValues) {
     const CatalogEntry flagged = Parse(FixtureLine()
@@ -195,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{5, "   AlpxOri", "field Name: 'x' is not a Bayer index digit"},
         MalformedCase{5, "      1Ori", "field Name: Bayer index without a Bayer letter"},
         MalformedCase{5, "300    Ori", "field Name: '300' is out of range"},
-        MalformedCase{5, " 12       ", "field Name: designation without a constellation"}));
+        MalformedCase{5, " 12       ", "field Name: designation without a constellation"}),
+    [](const ::testing::TestParamInfo<MalformedCase>& info) { return NameWord(info.param.message); });
 
 struct StarsBLayoutCase {
     std::string spectrum;
@@ -238,7 +241,12 @@ TEST_P(DataToolStarsBLayout, BytesOnDisk) {
 INSTANTIATE_TEST_SUITE_P(Texts, DataToolStarsBLayout,
                          ::testing::Values(StarsBLayoutCase{"", "", 14, 8, 12},
                                            StarsBLayoutCase{"B0.5IVpe+A0V:var+x", "V1234 Sgr",
-                                                            41, 26, 39}));
+                                                            41, 26, 39}),
+                         [](const ::testing::TestParamInfo<StarsBLayoutCase>& info) {
+                             return CaseName("spectrum", NameWord(info.param.spectrum),
+                                             "designation",
+                                             NameWord(info.param.variableDesignation));
+                         });
 
 TEST(DataToolRecords, StarsARecordBytes) {
     const CatalogEntry entry = Parse(FixtureLine().Put(5, " 61    Cyg"));

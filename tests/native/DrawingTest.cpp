@@ -4,6 +4,7 @@
 #include <climits>
 #include <deque>
 
+#include "CaseNames.h"
 #include "ChartFixture.h"
 #include "chart/ColourCapability.h"
 #include "chart/StarDrawing.h"
@@ -132,7 +133,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, Clip,
                                            ClipCase{{10, -20, 20, -1}, false},
                                            ClipCase{{10, 480, 20, 500}, true},
                                            ClipCase{{10, 481, 20, 500}, false},
-                                           ClipCase{{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, true}));
+                                           ClipCase{{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, true}),
+                         [](const ::testing::TestParamInfo<ClipCase>& info) {
+                             const PixelRect& r = info.param.hitRect;
+                             return CaseName("rect", r.left, r.top, r.right, r.bottom);
+                         });
 
 struct ColourCase {
     int32_t bitsPerPixel;
@@ -164,7 +169,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ColourRule,
                                            ColourCase{24, true, kStarColour},
                                            ColourCase{24, false, kDefaultColour},
                                            ColourCase{2, true, kStarColour},
-                                           ColourCase{0, true, kDefaultColour}));
+                                           ColourCase{0, true, kDefaultColour}),
+                         [](const ::testing::TestParamInfo<ColourCase>& info) {
+                             return CaseName("bits", info.param.bitsPerPixel, "colours",
+                                             info.param.starColoursEnabled);
+                         });
 
 struct VersionCase {
     const char* version;
@@ -197,7 +206,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeviceDepth,
                                            VersionCase{"5.10R", true, true},
                                            VersionCase{"5.10", false, false},
                                            VersionCase{"6", true, true},
-                                           VersionCase{"", true, false}));
+                                           VersionCase{"", true, false}),
+                         [](const ::testing::TestParamInfo<VersionCase>& info) {
+                             return CaseName("version", ExactNameWord(info.param.version),
+                                             "service", info.param.hostService);
+                         });
 
 struct ParseCase {
     const char* text;
@@ -219,7 +232,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"10.0", true}, ParseCase{".6", false}, ParseCase{"4.99", false},
                       ParseCase{"R5.1", false}, ParseCase{"5,10", false},
                       ParseCase{"6 .1", false}, ParseCase{"+6", false}, ParseCase{"-6", false},
-                      ParseCase{".", false}, ParseCase{"", false}, ParseCase{"    6", false}));
+                      ParseCase{".", false}, ParseCase{"", false}, ParseCase{"    6", false}),
+    [](const ::testing::TestParamInfo<ParseCase>& info) {
+        return CaseName("text", ExactNameWord(info.param.text));
+    });
 
 TEST_F(Drawing, DrawObjectRefusesStarsThatAreNotShown) {
     Placed(300);

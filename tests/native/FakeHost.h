@@ -3,6 +3,7 @@
 // writes a line to `calls` ("DrawSymbol 3 10 20 65535") so a test can check
 // what the plug-in asked for and in which order; behaviour is set through the
 // public members and the std::function hooks.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -12,6 +13,12 @@
 #include <vector>
 
 #include "plugin/HostServices.h"
+
+// `text` into a zero-filled field, cut to leave its last byte zero.
+template <size_t N>
+void CopyIntoField(char (&field)[N], const char* text) {
+    std::memcpy(field, text, std::min(std::strlen(text), N - 1));
+}
 
 class FakeHost : public HostServices {
 public:
@@ -82,7 +89,7 @@ public:
         Enter("GetAnotherCatalogInfo");
         Record(std::string("GetAnotherCatalogInfo ") + code);
         std::memset(info, 0, sizeof *info);
-        std::strncpy(info->catalogCode, code, sizeof info->catalogCode - 1);
+        CopyIntoField(info->catalogCode, code);
         if (std::strcmp(code, "CNAME") == 0 && hasConstellationCatalogue) {
             info->starCount = constellationCountOverride.value_or(int32_t(constellations.size()));
             return true;
@@ -183,14 +190,14 @@ private:
 
 inline ConstellationRecord MakeConstellation(const char* name, const char* code) {
     ConstellationRecord record = {};
-    std::strncpy(record.name, name, sizeof record.name - 1);
-    std::strncpy(record.code, code, sizeof record.code - 1);
+    CopyIntoField(record.name, name);
+    CopyIntoField(record.code, code);
     return record;
 }
 
 inline StarNameRecord MakeStarName(int32_t hr, const char* name) {
     StarNameRecord record = {};
     record.hrNumber = hr;
-    std::strncpy(record.name, name, sizeof record.name - 1);
+    CopyIntoField(record.name, name);
     return record;
 }

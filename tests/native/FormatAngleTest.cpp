@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "CaseNames.h"
 #include "FakeHost.h"
 #include "FakePlatform.h"
 #include "PluginParts.h"
@@ -66,7 +67,10 @@ const AngleCase kAngleCases[] = {
     {"seconds just below the carry", Sexagesimal(12, 34, 59.94), AngleStyle::hours, "12h34m59.9s"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Angles, FormatAngleCases, ::testing::ValuesIn(kAngleCases));
+INSTANTIATE_TEST_SUITE_P(Angles, FormatAngleCases, ::testing::ValuesIn(kAngleCases),
+                         [](const ::testing::TestParamInfo<AngleCase>& info) {
+                             return NameWord(info.param.what);
+                         });
 
 TEST(FormatAngle, RussianUnitsAndAlwaysAFullStop) {
     const PluginTexts russian = StartedTexts(true);

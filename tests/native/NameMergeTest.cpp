@@ -1,6 +1,7 @@
 // Proper names from "SNAME" merged into the labels and removed again.
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "ChartFixture.h"
 #include "chart/ChartPass.h"
 
@@ -158,6 +159,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, NameNumbers,
                          ::testing::Values(HrCase{1, 1, true}, HrCase{10000, 10000, true},
                                            HrCase{0, 0, false}, HrCase{10001, 10001, false},
                                            HrCase{-5, -5, false}, HrCase{10001, 10000, false},
-                                           HrCase{5, 6, false}));
+                                           HrCase{5, 6, false}),
+                         [](const ::testing::TestParamInfo<HrCase>& info) {
+                             return CaseName("record", info.param.recordHr, "star",
+                                             info.param.starHr);
+                         });
 
 }  // namespace

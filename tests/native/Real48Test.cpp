@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "CaseNames.h"
 #include "catalog/DataFileCodec.h"
 #include "catalog/Real48.h"
 #include "tools/datatool/DataFileBuilder.h"
@@ -38,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Real48Case{0.0, {0, 0, 0, 0, 0, 0}},
                       // The smallest exponent and the largest fraction.
                       Real48Case{std::ldexp(1.0, -128), {0x01, 0, 0, 0, 0, 0}},
-                      Real48Case{2.0 - std::ldexp(1.0, -39), {0x81, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}}));
+                      Real48Case{2.0 - std::ldexp(1.0, -39), {0x81, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}}),
+    [](const ::testing::TestParamInfo<Real48Case>& info) { return CaseName("value", info.param.value); });
 
 TEST(Real48, ZeroExponentIsZeroWhateverTheFraction) {
     EXPECT_EQ(DecodeReal48(Real48{0x00, 0x12, 0x34, 0x56, 0x78, 0x9A}), 0.0);

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "CaseNames.h"
 #include "FakeHost.h"
 #include "FakePlatform.h"
 #include "PluginParts.h"
@@ -36,7 +37,10 @@ INSTANTIATE_TEST_SUITE_P(Versions, LanguageRule,
                                            LanguageCase{"5.10", false}, LanguageCase{"", false},
                                            // Only 7 characters fit: the 7th decides.
                                            LanguageCase{"1234567R", false},
-                                           LanguageCase{"123456R8", true}));
+                                           LanguageCase{"123456R8", true}),
+                         [](const ::testing::TestParamInfo<LanguageCase>& info) {
+                             return CaseName("version", ExactNameWord(info.param.version));
+                         });
 
 TEST(Startup, IdentityRecordAfterLoad) {
     for (bool russian : {false, true}) {

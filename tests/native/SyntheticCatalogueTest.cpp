@@ -135,13 +135,14 @@ TEST(SyntheticCatalogue, TheSeedAloneDecidesTheBytes) {
     EXPECT_NE(first.starsB, other.starsB);
 }
 
-TEST(SyntheticCatalogue, RefusesCountsOutOfRangeAndMissingFolders) {
-    TemporaryFolder folder;
+TEST(SyntheticCatalogue, RefusesCountsOutOfRangeAndFoldersThatCannotBeMade) {
+    TemporaryFolder folder, blocked;
+    std::ofstream(blocked.Path() / "file") << "a file";
     struct Case { const char* what; std::string folder; int64_t stars; };
     const Case cases[] = {
         {"no stars", folder.Str(), 0},
         {"too many stars", folder.Str(), kSyntheticStarsMax + 1},
-        {"folder missing", folder.Str() + "/absent", 10},
+        {"a file where the folder goes", blocked.Str() + "/file/below", 10},
     };
     for (const Case& c : cases) {
         SyntheticSummary summary;
@@ -150,10 +151,22 @@ TEST(SyntheticCatalogue, RefusesCountsOutOfRangeAndMissingFolders) {
         EXPECT_FALSE(error.empty()) << c.what;
     }
     EXPECT_TRUE(FolderNames(folder.Path()).empty()) << "nothing written, nothing left behind";
+    EXPECT_EQ(FolderNames(blocked.Path()), std::vector<std::string>{"file"});
+}
+
+TEST(SyntheticCatalogue, MakesAMissingFolder) {
+    TemporaryFolder folder;
+    SyntheticSummary summary;
+    std::string error;
+    ASSERT_TRUE(WriteSyntheticCatalogue(folder.Str() + "/new/deeper", 10, 1, summary, error))
+        << error;
+    EXPECT_EQ(FolderNames(folder.Path() / "new" / "deeper"),
+              (std::vector<std::string>{"STARSA.DAT", "STARSB.DAT"}));
 }
 
 TEST(SyntheticCatalogue, CommandLine) {
     TemporaryFolder folder;
+    std::ofstream(folder.Path() / "taken") << "a file";
     struct Case { std::vector<std::string> arguments; int status; };
     const Case cases[] = {
         {{"--help"}, 0},
@@ -163,7 +176,7 @@ TEST(SyntheticCatalogue, CommandLine) {
         {{"--stars", "-5"}, 2},
         {{"--stars", "0"}, 2},
         {{"--stars", "10", "--colour", "red"}, 2},
-        {{"--stars", "10", "--out", folder.Str() + "/absent"}, 1},
+        {{"--stars", "10", "--out", folder.Str() + "/taken/below"}, 1},
         {{"--stars", "25", "--seed", "9", "--out", folder.Str()}, 0},
     };
     for (const Case& c : cases) {

@@ -42,6 +42,10 @@ from pathlib import Path
 # Locales for runs; Wine takes its ANSI code page from LC_ALL.
 ENGLISH = "en_US.UTF-8"  # code page 1252
 RUSSIAN = "ru_RU.UTF-8"  # code page 1251
+# The one UTF-8 locale every glibc has: Wine makes it English (code page
+# 1252, the English prefix's settings) and spells non-ASCII Unix file names
+# with it, which a locale that is not installed cannot.
+C_UTF8 = "C.UTF-8"
 
 DEFAULT_TIMEOUT_SECONDS = 120
 
@@ -123,7 +127,7 @@ def wine_prefix(locale=ENGLISH):
     """The prefix for runs in `locale`: one per locale, because Wine keeps the
     locale's settings (the decimal separator among them) in the prefix's
     registry, and runs in two locales sharing a prefix rewrite each other's."""
-    if locale == ENGLISH:
+    if locale in (ENGLISH, C_UTF8):
         return build_dir() / "wineprefix"
     return build_dir() / ("wineprefix-" + locale.split(".")[0])
 
@@ -245,7 +249,8 @@ class WineHost:
         target.write_bytes(data)
         return target
 
-    def run(self, *args, locale=ENGLISH, timeout=DEFAULT_TIMEOUT_SECONDS, display=False):
+    def run(self, *args, locale=ENGLISH, timeout=DEFAULT_TIMEOUT_SECONDS, display=False,
+            without_display=False):
         """Runs `wine Tavorlin.exe ARGS` here.
 
         display=True needs an X display for windows and message boxes. The
@@ -253,7 +258,13 @@ class WineHost:
         desktop belongs to the wineserver of the prefix, which outlives one
         run: a display must be there from the prefix's first process on.
         Without DISPLAY the run goes under an xvfb-run of its own.
+
+        without_display=True takes DISPLAY out of the run's environment: the
+        host runs as on a machine with no X display, and Wine can open no
+        window for it.
         """
+        if without_display:
+            return self._run(["wine", "Tavorlin.exe", *args], locale, timeout, without_display=True)
         command = ["wine", "Tavorlin.exe", *args]
         if display and not os.environ.get("DISPLAY"):
             command = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", *command]
@@ -267,13 +278,16 @@ class WineHost:
             fcntl.flock(lock, fcntl.LOCK_EX)
             return self._run(command, locale, timeout)
 
-    def _run(self, command, locale, timeout):
+    def _run(self, command, locale, timeout, without_display=False):
         # Output goes to files, not pipes: a wineserver started by this run
         # inherits the handles and lingers, and reading a pipe to its end
         # would wait for it.
         ensure_prefix(locale)
+        env = wine_environment(locale)
+        if without_display:
+            env.pop("DISPLAY", None)
         with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
-            process = subprocess.Popen(command, cwd=self.folder, env=wine_environment(locale),
+            process = subprocess.Popen(command, cwd=self.folder, env=env,
                                        stdout=out, stderr=err, start_new_session=True)
             try:
                 process.wait(timeout=timeout)

@@ -5,11 +5,15 @@ after `./run demo` (build outputs, dist/, ../shared beside it).
 
 A block may carry a marker on the line before its fence:
 
-    <!-- doc-examples: skip (why) -->   not run; the reason is required
-    <!-- doc-examples: demo -->         `./run demo` runs as scripts/demo.sh:
-                                        the build that ./run demo starts with
-                                        is the one ./run test has just made,
-                                        and must not run again under it
+    <!-- doc-examples: skip (why) -->     not run; the reason is required
+    <!-- doc-examples: demo -->           `./run demo` runs as scripts/demo.sh:
+                                          the build that ./run demo starts with
+                                          is the one ./run test has just made,
+                                          and must not run again under it
+    <!-- doc-examples: measure (why) -->  a measurement: its commands run as
+                                          written, but small (MEASURE_SMALL),
+                                          in a tree of their own, so that each
+                                          still works and none takes minutes
 
 Wine's variables are taken out of the environment, so a block works only
 when it sets them itself, as the README tells a user to.
@@ -28,7 +32,15 @@ import harness
 
 DOCUMENTS = ["README.md", "docs"]
 BLOCK_TIMEOUT_SECONDS = 600
-MARKER = re.compile(r"^<!-- doc-examples: (skip \((?P<reason>[^)]+)\)|(?P<demo>demo)) -->$")
+MARKER = re.compile(r"^<!-- doc-examples: (skip \((?P<reason>[^)]+)\)|(?P<demo>demo)|"
+                    r"measure \((?P<measure>[^)]+)\)) -->$")
+# How a measurement runs small: the environment its programs read (Google
+# Benchmark's minimum time, the star counts of ScaleBenchmark), and its own
+# numbers of rounds cut down. Every substitution must change some block, so
+# none is left behind when the documents change.
+MEASURE_ENVIRONMENT = {"BENCHMARK_MIN_TIME": "0.001", "BSC5P_SCALE_SIZES": "2000,3000"}
+MEASURE_SMALL = [(r"(wine_first_load\.py (?:--attribute )?\S+) \d+", r"\1 2"),
+                 (r"(Tavorlin\.exe timing) \d+", r"\1 3")]
 # Entries of the checkout that the examples do not write to.
 NOT_MIRRORED = {"build", "dist", ".git"}
 
@@ -39,6 +51,7 @@ class Block:
         match = MARKER.match(marker) if marker else None
         self.skip_reason = match.group("reason") if match and match.group("reason") else None
         self.demo = bool(match and match.group("demo"))
+        self.measure_reason = match.group("measure") if match else None
         self.bad_marker = marker if marker.startswith("<!-- doc-examples") and not match else None
 
     def name(self):
@@ -100,6 +113,7 @@ def make_tree(top):
                  "wineprefix-ru_RU"):
         link(build / name, root / "build" / "windows" / name)
     link(native_tools, root / "build" / "native-release" / "tools")
+    link(native_tools.parent / "bench", root / "build" / "native-release" / "bench")
     # dist/ as ./run demo and ./run release fill it.
     dist = root / "dist"
     dist.mkdir()
@@ -144,7 +158,7 @@ class DocExamplesTest(unittest.TestCase):
         ran = 0
         for path in documents():
             for block in shell_blocks(path):
-                if block.skip_reason:
+                if block.skip_reason or block.measure_reason:
                     continue
                 with self.subTest(block=block.name()):
                     result = subprocess.run(
@@ -156,6 +170,38 @@ class DocExamplesTest(unittest.TestCase):
                                      + result.stdout.decode("utf-8", "replace"))
                     ran += 1
         self.assertGreaterEqual(ran, 4, "the README's examples were not found")
+
+    def test_every_measurement_runs_small(self):
+        work = harness.build_dir() / "wine-work"
+        work.mkdir(parents=True, exist_ok=True)
+        top = Path(tempfile.mkdtemp(prefix="doc-measurements-", dir=work))
+        if not os.environ.get("BSC5P_KEEP_WORK"):
+            self.addCleanup(shutil.rmtree, top, True)
+        root = make_tree(top)
+        env = dict(newcomer_environment(), **MEASURE_ENVIRONMENT)
+        used = set()
+        ran = 0
+        for path in documents():
+            for block in shell_blocks(path):
+                if not block.measure_reason:
+                    continue
+                script = block.script()
+                for number, (pattern, replacement) in enumerate(MEASURE_SMALL):
+                    script, count = re.subn(pattern, replacement, script)
+                    if count:
+                        used.add(number)
+                with self.subTest(block=block.name()):
+                    result = subprocess.run(
+                        ["bash", "-e", "-o", "pipefail", "-c", script], cwd=root, env=env,
+                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                        timeout=BLOCK_TIMEOUT_SECONDS)
+                    self.assertEqual(result.returncode, 0,
+                                     f"{block.name()} failed:\n{script}\n"
+                                     + result.stdout.decode("utf-8", "replace"))
+                    ran += 1
+        self.assertGreaterEqual(ran, 5, "the measurements of docs/performance.md were not found")
+        self.assertEqual(used, set(range(len(MEASURE_SMALL))),
+                         "a substitution of MEASURE_SMALL changes no block")
 
 
 if __name__ == "__main__":

@@ -56,6 +56,55 @@ class HelpTest(UserHostTestCase):
                 self.assertIn(b"Usage: Tavorlin " + command.encode(), run.stdout)
                 self.assertEqual(run.stderr, b"")
 
+    def test_every_help_fits_a_terminal(self):
+        # The program's help and each command's, in both hosts: 80 columns,
+        # one empty line between sections and none at the end, and only the
+        # words a person types.
+        driver = harness.WineHost(program=harness.CHECK)
+        self.addCleanup(driver.close)
+        for host in (self.host, driver):
+            top = host.run("--help").stdout.decode("ascii")
+            commands = re.findall(r"^  ([a-z][a-z-]*) ", top.split("\nCommands:\n")[1], re.M)
+            self.assertIn("chart", commands)
+            for command in [[]] + [[name] for name in commands]:
+                with self.subTest(host=host.path("Tavorlin.exe"), command=command):
+                    run = host.run(*command, "--help")
+                    self.assertEqual(run.returncode, 0, run.describe())
+                    text = run.stdout.decode("ascii")
+                    lines = text.split("\n")
+                    self.assertEqual(lines[-1], "", "ends with a line end")
+                    self.assertNotEqual(lines[-2], "", "no empty line at the end")
+                    for number, line in enumerate(lines[:-1]):
+                        self.assertLessEqual(len(line), 80, line)
+                        self.assertFalse(line == "" and lines[number - 1] == "",
+                                         f"two empty lines before line {number + 1}")
+                    for clutter in ("Excludes", "STAR TEXT", "REQUIRED", " x 4", "SUBCOMMAND"):
+                        self.assertNotIn(clutter, text)
+
+    def test_detail_and_chart_offer_what_a_person_sets(self):
+        # (host, command, options it must not offer, options it must)
+        cases = [
+            (harness.USER, "detail", ("--region", "--centre", "--field"), ("--size", "--out")),
+            (harness.USER, "chart", ("--one-bit-device", "--catalogue-hidden"),
+             ("--region", "--centre", "--field")),
+            (harness.CHECK, "chart", (), ("--one-bit-device", "--catalogue-hidden")),
+            (harness.CHECK, "detail", ("--region",), ("--one-bit-device",)),
+        ]
+        for program, command, absent, present in cases:
+            with self.subTest(program=program, command=command):
+                host = harness.WineHost(program=program)
+                self.addCleanup(host.close)
+                text = host.run(command, "--help").stdout
+                for option in absent:
+                    self.assertIsNone(re.search(re.escape(option.encode()) + rb"\b", text), option)
+                for option in present:
+                    self.assertIn(option.encode(), text)
+        for args, named in ((("detail", "82", "86.5", "-3", "1", "--field", "5"), b"--field"),
+                            (("chart", "--one-bit-device"), b"--one-bit-device"),
+                            (("--catalogue-hidden", "chart"), b"--catalogue-hidden")):
+            with self.subTest(args=args):
+                self.assertIn(named, self.run_fails(2, *args).stderr)
+
     def test_a_command_offers_only_what_changes_its_answer(self):
         # (command, options it must not offer, options it must)
         cases = [("describe", (b"--names", b"--catalogue-hidden", b"--date"), ()),
@@ -176,6 +225,9 @@ class CommandLineTest(UserHostTestCase):
              [b"unknown region mars", b"orion, ursa-major", b"--centre RA DEC",
               b"Run 'Tavorlin chart --help'"]),
             (("describe", "10", "extra"), [b"unexpected extra after describe"]),
+            (("detail", "82", "86.5"),
+             [b"detail takes RA_FROM RA_TO DEC_FROM DEC_TO: At least 4 required but received 2",
+              b"Run 'Tavorlin detail --help'"]),
             (("nosuch",), [b"Run 'Tavorlin --help'"]),
         ]
         for args, fragments in cases:
@@ -203,6 +255,19 @@ class SettingsTest(UserHostTestCase):
         self.assertNotEqual(self.host.path("plain.png").read_bytes(),
                             self.host.path("coloured.png").read_bytes())
 
+    def test_star_colours_go_with_every_command(self):
+        # A host setting, like --save: before or after any command's name.
+        for args in (("describe", "Vega", "--star-colours", "off"),
+                     ("--star-colours", "on", "about"),
+                     ("riseset", "Vega", "--date", "2026-12-22", "--star-colours", "off")):
+            with self.subTest(args=args):
+                self.run_ok(*args)
+        self.assertIsNone(self.stored_colour_setting())
+        run = self.run_fails(2, "describe", "Vega", "--star-colours", "grey")
+        self.assertIn(b"--star-colours needs on or off, not grey", run.stderr)
+        self.run_ok("--star-colours", "off", "--save", "about")
+        self.assertEqual(self.stored_colour_setting(), "0")
+
     def test_save_stores_it(self):
         self.run_ok("chart", "--star-colours", "off", "--save", "--out", "plain.png")
         self.assertEqual(self.stored_colour_setting(), "0")
@@ -223,14 +288,92 @@ class MissingDataTest(UserHostTestCase):
                 self.assertIn(b"no STARSA.DAT", run.stderr)
                 self.assertFalse(self.host.path("chart.png").exists())
 
+    def test_a_damaged_pair_is_named_and_left_to_the_plugin(self):
+        real_a = (harness.data_dir() / "STARSA.DAT").read_bytes()
+        real_b = (harness.data_dir() / "STARSB.DAT").read_bytes()
+        # (STARSA.DAT, STARSB.DAT, what the warning says, the stars the plug-in loads)
+        cases = [
+            (real_a[:8], real_b, b"STARSA.DAT holds no whole star record (8 bytes", b"0"),
+            (real_a + b"\0" * 5, real_b, b"not a whole number of 34-byte star records",
+             str(star_count()).encode()),
+            (real_a, real_b[:len(real_b) // 2], b"point past the end of STARSB.DAT",
+             str(star_count()).encode()),
+        ]
+        for starsa, starsb, warning, stars in cases:
+            with self.subTest(warning=warning):
+                self.host.write("STARSA.DAT", starsa)
+                self.host.write("STARSB.DAT", starsb)
+                run = self.run_ok("about")
+                self.assertEqual(run.field("stars"), stars)
+                self.assertTrue(run.stderr.startswith(b"Tavorlin: warning: "), run.describe())
+                self.assertIn(warning, run.stderr)
+                self.assertIn(b"Tavorlin: warning: check the pair with bsccheck STARSA.DAT"
+                              b" STARSB.DAT", run.stderr)
+        self.host.copy_data_files()
+        self.assertEqual(self.run_ok("about").stderr, b"")
+
     def test_a_message_box_of_the_plugin_is_answered_and_reported(self):
         # The files are there but empty: the plug-in cannot map them and
-        # says so in its message box.
+        # says so in its message box, which the host answers and prints on
+        # any machine: with an X display, and with none at all.
         self.host.write("STARSA.DAT", b"")
         self.host.write("STARSB.DAT", b"")
-        run = self.run_fails(1, "chart", display=True, timeout=60)
-        self.assertIn(b"the plug-in reports: Error | ", run.stderr)
-        self.assertIn(b"did not load", run.stderr)
+        for screen in ({"display": True}, {"without_display": True}):
+            for args in (("chart",), ("describe", "Vega"), ("riseset", "Vega")):
+                with self.subTest(screen=screen, args=args):
+                    run = self.run_fails(1, *args, timeout=60, **screen)
+                    self.assertIn(b"Tavorlin: the plug-in reports: Error | Unable to open file ",
+                                  run.stderr)
+                    self.assertIn(b"did not load", run.stderr)
+
+
+class FolderNameTest(UserHostTestCase):
+    """The host in a folder whose name the ANSI code page cannot spell: its
+    own files (the plug-in, the star names, the boundaries, the settings)
+    go through the wide functions."""
+
+    # Folder names outside code page 1252, in the locale that spells them on
+    # the Unix side.
+    NAMES = ["папка с пробелом", "φάκελος 文件夹"]
+
+    def setUp(self):
+        super().setUp()
+        self.top = self.host.folder
+        self.addCleanup(setattr, self.host, "folder", self.top)
+
+    def move_host_to(self, name):
+        """The host, the plug-in, the star names, the boundaries and the
+        data files in a new folder `name` inside the test's own."""
+        folder = self.top / name
+        folder.mkdir()
+        for path in (harness.tavorlin_exe(), harness.plugin_dll(),
+                     harness.star_names_beside_host(), harness.tavorlin_exe().parent / "constbnd.dat",
+                     harness.data_dir() / "STARSA.DAT", harness.data_dir() / "STARSB.DAT"):
+            (folder / path.name).write_bytes(path.read_bytes())
+        self.host.folder = folder
+
+    def test_the_host_runs_from_there(self):
+        locale = harness.C_UTF8
+        for name in self.NAMES:
+            with self.subTest(folder=name):
+                self.move_host_to(name)
+                where = ("\\" + name + "\\").encode("utf-8")
+                about = self.run_ok("about", locale=locale)
+                self.assertEqual(about.field("stars"), str(star_count()).encode())
+                self.assertTrue(about.field("plug-in").endswith(where + b"BSC5P.dll"),
+                                about.describe())
+                # The star names beside the host.
+                self.assertIn(b"HR 7001", self.run_ok("describe", "Vega", locale=locale).stdout)
+                # The boundaries beside it, the settings file and the picture.
+                chart = self.run_ok("chart", "--star-colours", "off", "--save", "--out", "a.png",
+                                    locale=locale)
+                self.assertTrue(chart.field("png").endswith(where + b"a.png"), chart.describe())
+                self.assertNotEqual(chart.field("boundaries"), b"none")
+                self.assertTrue(self.host.path("a.png").exists())
+                self.assertIn(b"StarColorsEnable=0", self.host.path("Tavorlin.ini").read_bytes())
+                self.host.path("STARSA.DAT").unlink()
+                missing = self.run_fails(1, "describe", "Vega", locale=locale)
+                self.assertIn(where.rstrip(b"\\") + b": the plug-in reads", missing.stderr)
 
 
 class ChartSummaryTest(UserHostTestCase):

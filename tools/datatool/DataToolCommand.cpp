@@ -27,7 +27,8 @@ void AddOptions(CLI::App& app, DataToolOptions& options) {
         ->type_name("PATH")
         ->check(nonEmpty)
         ->capture_default_str();
-    app.add_option("--out", options.outputFolder, "the folder for the two files")
+    app.add_option("--out", options.outputFolder,
+                   "the folder for the two files, made when it is missing")
         ->type_name("DIR")
         ->check(nonEmpty)
         ->capture_default_str();
@@ -41,13 +42,17 @@ bool ReadInput(const char* what, const std::string& path, std::string& contents,
     return false;
 }
 
-// Writes both files under temporary names first, and renames them only when
-// both are complete.
+// Makes the folder when it is missing, then writes both files under
+// temporary names first, and renames them only when both are complete.
 bool WriteDataFiles(const DataFiles& files, const std::string& folder, std::ostream& err) {
+    std::string error;
+    if (!MakeFolder(folder, error)) {
+        err << "bscdata: " << error << "\n";
+        return false;
+    }
     const std::string prefix = folder.back() == '/' ? folder : folder + "/";
     StreamedFile starsA(prefix + kStarsAFileName);
     StreamedFile starsB(prefix + kStarsBFileName);
-    std::string error;
     const auto write = [&error](StreamedFile& file, const std::vector<uint8_t>& bytes) {
         return file.Open(error) && file.Append(bytes, error) && file.Finish(error);
     };

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 bool ReadWholeFile(const std::string& path, std::string& contents, std::string& error) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -23,4 +25,14 @@ bool ReadWholeFile(const std::string& path, std::string& contents, std::string& 
     }
     contents = std::move(text);
     return true;
+}
+
+bool MakeFolder(const std::string& folder, std::string& error) {
+    std::error_code code;
+    std::filesystem::create_directories(folder, code);
+    // create_directories reports no error for a folder that is there already.
+    if (!code && std::filesystem::is_directory(folder, code)) return true;
+    error = "cannot create the folder '" + folder + "': " +
+            (code ? code.message() : std::string("a file of that name is in the way"));
+    return false;
 }

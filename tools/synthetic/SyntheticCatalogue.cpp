@@ -6,6 +6,7 @@
 #include "catalog/DataFileCodec.h"
 #include "tools/datatool/StarRecords.h"
 #include "tools/datatool/StreamedFile.h"
+#include "tools/datatool/ToolFiles.h"
 #include "tools/synthetic/SyntheticStars.h"
 
 namespace {
@@ -26,6 +27,7 @@ bool WriteSyntheticCatalogue(const std::string& folder, int64_t starCount, uint6
         error = "the star count must be 1 to " + std::to_string(kSyntheticStarsMax);
         return false;
     }
+    if (!folder.empty() && !MakeFolder(folder, error)) return false;
     StreamedFile fileA(PathIn(folder, kStarsAFileName));
     StreamedFile fileB(PathIn(folder, kStarsBFileName));
     if (!fileA.Open(error) || !fileB.Open(error)) return false;

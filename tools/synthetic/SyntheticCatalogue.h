@@ -15,7 +15,7 @@ struct SyntheticSummary {
 };
 
 // Writes both files of `starCount` stars (1 to kSyntheticStarsMax) into
-// `folder`, each under a temporary name first and renamed into place once
+// `folder` (made when it is missing), each under a temporary name first and renamed into place once
 // both are complete. False, with `error` set, when a file cannot be written;
 // no target is then replaced.
 bool WriteSyntheticCatalogue(const std::string& folder, int64_t starCount, uint64_t seed,

@@ -20,7 +20,7 @@ int RunSyntheticTool(const std::vector<std::string>& arguments, std::ostream& ou
         ->required()
         ->check(CLI::Range(int64_t(1), int64_t(kSyntheticStarsMax)));
     app.add_option("--seed", seed, "the seed of the generator")->type_name("S")->capture_default_str();
-    app.add_option("--out", folder, "the folder for the two files")
+    app.add_option("--out", folder, "the folder for the two files, made when it is missing")
         ->type_name("FOLDER")
         ->capture_default_str();
     int status = 0;

@@ -3,6 +3,7 @@
 #include "catalog/CatalogLifecycle.h"
 
 #include "catalog/CannotOpenMessage.h"
+#include "catalog/ColourClasses.h"
 #include "catalog/DataFileCodec.h"
 #include "plugin/HostVocabulary.h"
 
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int kRecordsPerBlock = 200;
-constexpr int32_t kFullCircleArcsec = 1296000;
 
 void ReadColourOption(Plugin& plugin, CatalogStore& store) {
     char value[6] = {};
@@ -80,19 +80,6 @@ const char* LoadTable(Plugin& plugin, StarTable& table) {
 }
 
 }  // namespace
-
-// Degrees times 3600, rounded halves to even (exact: the product of a
-// six-byte real and 3600 is a whole number of 2^-n steps).
-int32_t RaArcsecOfReal48(const uint8_t raDegrees[6]) {
-    int32_t arcsec = RoundedProductOfReal48(raDegrees, 3600);
-    if (arcsec < 0) arcsec += kFullCircleArcsec;
-    else if (arcsec > kFullCircleArcsec) arcsec -= kFullCircleArcsec;
-    return arcsec;
-}
-
-int32_t DecArcsecOfReal48(const uint8_t decDegrees[6]) {
-    return RoundedProductOfReal48(decDegrees, 3600);
-}
 
 bool InitCatalog(Plugin& plugin, CatalogStore& store) {
     if (store.Walked()) return false;  // a pass or a drawing holds the table

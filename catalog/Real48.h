@@ -47,6 +47,21 @@ inline int32_t RoundedProductOfReal48(const uint8_t bytes[6], uint32_t multiplie
     return (bits >> 47) & 1 ? -value : value;
 }
 
+constexpr int32_t kFullCircleArcsec = 1296000;
+
+// A record's right ascension (degrees) in whole arc seconds, halves to even,
+// folded once into 0..1296000; and its declination, not folded. Inline: the
+// load converts two per star.
+inline int32_t RaArcsecOfReal48(const uint8_t raDegrees[6]) {
+    int32_t arcsec = RoundedProductOfReal48(raDegrees, 3600);
+    if (arcsec < 0) arcsec += kFullCircleArcsec;
+    else if (arcsec > kFullCircleArcsec) arcsec -= kFullCircleArcsec;
+    return arcsec;
+}
+inline int32_t DecArcsecOfReal48(const uint8_t decDegrees[6]) {
+    return RoundedProductOfReal48(decDegrees, 3600);
+}
+
 // Rounds to 39 fraction bits, halves away from zero; values too small for the
 // format become zero.
 Real48 EncodeReal48(double value);

@@ -11,6 +11,8 @@
 #include "PluginParts.h"
 #include "TestTexts.h"
 #include "catalog/CatalogLifecycle.h"
+#include "catalog/ColourClasses.h"
+#include "catalog/Real48.h"
 
 namespace {
 

@@ -6,30 +6,8 @@
 
 const ChartPlacement StarTable::kNoPlacement{};
 
-StarTable& StarTable::operator=(StarTable&& other) noexcept {
-    if (this == &other) return *this;
-    block_ = std::move(other.block_);
-    slots_ = other.slots_;
-    placements_ = other.placements_;
-    labels_ = other.labels_;
-    capacity_ = other.capacity_;
-    count_ = other.count_;
-    placed_ = other.placed_;
-    labelBytesUsed_ = other.labelBytesUsed_;
-    kept_ = std::move(other.kept_);
-    namesMerged_ = other.namesMerged_;
-    other.slots_ = nullptr;
-    other.placements_ = nullptr;
-    other.labels_ = nullptr;
-    other.capacity_ = other.count_ = other.placed_ = 0;
-    other.labelBytesUsed_ = 0;
-    other.kept_.clear();
-    other.namesMerged_ = false;
-    return *this;
-}
-
 void StarTable::Reserve(size_t stars) {
-    if (stars > size_t(capacity_)) Relocate(stars);
+    if (stars > size_t(storage_.capacity)) Relocate(stars);
 }
 
 void StarTable::Relocate(size_t capacity) {
@@ -43,19 +21,21 @@ void StarTable::Relocate(size_t capacity) {
     StarSlot* slots = static_cast<StarSlot*>(block);
     ChartPlacement* placements = reinterpret_cast<ChartPlacement*>(slots + capacity);
     char* labels = reinterpret_cast<char*>(placements + capacity);
-    if (count_ > 0) std::memcpy(static_cast<void*>(slots), slots_, size_t(count_) * sizeof(StarSlot));
-    if (placed_ > 0) std::memcpy(static_cast<void*>(placements), placements_, size_t(placed_) * sizeof(ChartPlacement));
-    if (labelBytesUsed_ > 0) {
-        std::memcpy(labels, labels_, labelBytesUsed_);
+    Storage& s = storage_;
+    if (s.count > 0) std::memcpy(static_cast<void*>(slots), s.slots, size_t(s.count) * sizeof(StarSlot));
+    if (s.placed > 0)
+        std::memcpy(static_cast<void*>(placements), s.placements, size_t(s.placed) * sizeof(ChartPlacement));
+    if (s.labelBytesUsed > 0) {
+        std::memcpy(labels, s.labels, s.labelBytesUsed);
     } else {
         labels[0] = 0;  // the one empty label
-        labelBytesUsed_ = 1;
+        s.labelBytesUsed = 1;
     }
-    block_.reset(block);
-    slots_ = slots;
-    placements_ = placements;
-    labels_ = labels;
-    capacity_ = int32_t(capacity);
+    s.block.reset(block);
+    s.slots = slots;
+    s.placements = placements;
+    s.labels = labels;
+    s.capacity = int32_t(capacity);
 }
 
 void StarTable::Add(const StarEntry& star, std::string_view plainLabel) {
@@ -67,16 +47,16 @@ void StarTable::Add(const StarEntry& star, std::string_view plainLabel) {
 
 void StarTable::SetLabel(int32_t index, std::string_view bytes) {
     if (bytes.size() > size_t(kLabelSlot) - 1) bytes = bytes.substr(0, size_t(kLabelSlot) - 1);
-    StarSlot& slot = slots_[index - 1];
+    StarSlot& slot = storage_.slots[index - 1];
     // The plain label, or the end of it (what follows a code 0 in it): the
     // table holds those bytes already, terminated.
-    const char* const plain = labels_ + slot.labelOffset;
+    const char* const plain = storage_.labels + slot.labelOffset;
     if (bytes.size() <= slot.labelLength &&
         std::memcmp(plain + (slot.labelLength - bytes.size()), bytes.data(), bytes.size()) == 0) {
         slot.labelOffset += uint32_t(slot.labelLength - bytes.size());
         slot.labelLength = uint8_t(bytes.size());
         if (slot.kept) {
-            kept_.erase(index);
+            storage_.kept.erase(index);
             slot.kept = false;
         }
         return;
@@ -84,15 +64,15 @@ void StarTable::SetLabel(int32_t index, std::string_view bytes) {
     KeptLabelText text;
     text.length = uint8_t(bytes.size());
     std::memcpy(text.text, bytes.data(), bytes.size());
-    kept_[index] = text;
+    storage_.kept[index] = text;
     slot.kept = true;
 }
 
 void StarTable::ZeroPlacementsUpTo(int32_t index) {
     // A few pages at a time, so that a pass pays one call per thousand stars.
-    int64_t upTo = int64_t(placed_) + kPlacementsZeroedAtOnce;
+    int64_t upTo = int64_t(storage_.placed) + kPlacementsZeroedAtOnce;
     if (upTo < index) upTo = index;
-    if (upTo > capacity_) upTo = capacity_;
-    for (int64_t i = placed_; i < upTo; ++i) new (placements_ + i) ChartPlacement();
-    placed_ = int32_t(upTo);
+    if (upTo > storage_.capacity) upTo = storage_.capacity;
+    for (int64_t i = storage_.placed; i < upTo; ++i) new (storage_.placements + i) ChartPlacement();
+    storage_.placed = int32_t(upTo);
 }

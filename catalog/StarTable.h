@@ -27,6 +27,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 
 #include "catalog/DataFileRecords.h"
 #include "plugin/HostRecords.h"
@@ -64,57 +65,61 @@ static_assert(std::is_trivially_copyable<ChartPlacement>::value, "placements are
 class StarTable {
 public:
     StarTable() = default;
-    StarTable(StarTable&& other) noexcept { *this = std::move(other); }
-    StarTable& operator=(StarTable&& other) noexcept;
+    // The moved-from table is empty, as a new one.
+    StarTable(StarTable&& other) noexcept : storage_(std::exchange(other.storage_, Storage{})) {}
+    StarTable& operator=(StarTable&& other) noexcept {
+        storage_ = std::exchange(other.storage_, Storage{});
+        return *this;
+    }
     StarTable(const StarTable&) = delete;
     StarTable& operator=(const StarTable&) = delete;
 
-    int32_t Count() const { return count_; }
-    bool Contains(int32_t index) const { return index >= 1 && index <= count_; }
+    int32_t Count() const { return storage_.count; }
+    bool Contains(int32_t index) const { return index >= 1 && index <= storage_.count; }
 
-    const StarEntry& Star(int32_t index) const { return slots_[index - 1].star; }
-    StarEntry& Star(int32_t index) { return slots_[index - 1].star; }
+    const StarEntry& Star(int32_t index) const { return storage_.slots[index - 1].star; }
+    StarEntry& Star(int32_t index) { return storage_.slots[index - 1].star; }
 
     // A star no pass has reached yet has the zero placement.
     const ChartPlacement& Placement(int32_t index) const {
-        return index <= placed_ ? placements_[index - 1] : kNoPlacement;
+        return index <= storage_.placed ? storage_.placements[index - 1] : kNoPlacement;
     }
     ChartPlacement& Placement(int32_t index) {
-        if (index > placed_) ZeroPlacementsUpTo(index);
-        return placements_[index - 1];
+        if (index > storage_.placed) ZeroPlacementsUpTo(index);
+        return storage_.placements[index - 1];
     }
     // Every star off the chart, without touching the placements no pass has
     // reached (they read as off already).
     void HideAll() {
-        for (int32_t i = 0; i < placed_; ++i) placements_[i].visible = false;
+        for (int32_t i = 0; i < storage_.placed; ++i) storage_.placements[i].visible = false;
     }
 
     // The label as the host draws and measures it: up to its first code 0.
     const char* Label(int32_t index) const {
-        const StarSlot& slot = slots_[index - 1];
-        return slot.kept ? KeptLabel(index).text : labels_ + slot.labelOffset;
+        const StarSlot& slot = storage_.slots[index - 1];
+        return slot.kept ? KeptLabel(index).text : storage_.labels + slot.labelOffset;
     }
     // Every byte of the label, a merged name and the plain label behind it
     // included (at most kLabelSlot - 1).
     std::string_view LabelBytes(int32_t index) const {
-        const StarSlot& slot = slots_[index - 1];
+        const StarSlot& slot = storage_.slots[index - 1];
         if (slot.kept) {
             const KeptLabelText& kept = KeptLabel(index);
             return {kept.text, kept.length};
         }
-        return {labels_ + slot.labelOffset, slot.labelLength};
+        return {storage_.labels + slot.labelOffset, slot.labelLength};
     }
     // Replaces the label's bytes, cut to kLabelSlot - 1.
     void SetLabel(int32_t index, std::string_view bytes);
     // How many labels are kept apart from the slots: those with a proper
     // name merged in, and any other that is not the end of its plain label.
-    size_t KeptLabelCount() const { return kept_.size(); }
-    bool LabelKept(int32_t index) const { return slots_[index - 1].kept; }
+    size_t KeptLabelCount() const { return storage_.kept.size(); }
+    bool LabelKept(int32_t index) const { return storage_.slots[index - 1].kept; }
 
     // Whether the labels carry proper names (the star-name setting last
     // applied to them); false in a fresh table.
-    bool NamesMerged() const { return namesMerged_; }
-    void SetNamesMerged(bool merged) { namesMerged_ = merged; }
+    bool NamesMerged() const { return storage_.namesMerged; }
+    void SetNamesMerged(bool merged) { storage_.namesMerged = merged; }
 
     // Building: room for `stars` in one allocation, then one Add per star;
     // a new star has no placement yet. Throws std::bad_alloc when the memory
@@ -127,23 +132,24 @@ public:
     // fixed-size copy, without a call or a branch) where the labels end, and
     // the terminator ends the label there; an empty label takes no room.
     StarEntry& AddFromRecord(const char (&labelField)[kPlainLabelMax], size_t length) {
-        if (count_ == capacity_) Grow();
+        if (storage_.count == storage_.capacity) Grow();
         if (length > size_t(kPlainLabelMax)) length = kPlainLabelMax;
-        char* const text = labels_ + labelBytesUsed_;  // room for 10 is kept per star
+        // Room for 10 is kept per star.
+        char* const text = storage_.labels + storage_.labelBytesUsed;
         std::memcpy(text, labelField, kPlainLabelMax);
         text[length] = 0;
-        StarSlot& slot = *new (slots_ + count_) StarSlot;
-        ++count_;
-        slot.labelOffset = length > 0 ? labelBytesUsed_ : 0;
+        StarSlot& slot = *new (storage_.slots + storage_.count) StarSlot;
+        ++storage_.count;
+        slot.labelOffset = length > 0 ? storage_.labelBytesUsed : 0;
         slot.labelLength = uint8_t(length);
-        labelBytesUsed_ += length > 0 ? uint32_t(length) + 1 : 0;
+        storage_.labelBytesUsed += length > 0 ? uint32_t(length) + 1 : 0;
         return slot.star;
     }
 
 private:
     struct StarSlot {
         StarEntry star;
-        uint32_t labelOffset = 0;  // of its plain label in labels_; 0: the empty label
+        uint32_t labelOffset = 0;  // of its plain label in storage_.labels; 0: the empty label
         uint8_t labelLength = 0;   // characters of the plain label
         bool kept = false;         // the label is the kept one, not the plain label
     };
@@ -156,24 +162,30 @@ private:
     struct FreeBlock {
         void operator()(void* block) const { std::free(block); }
     };
+    // Everything the table holds, moved as one.
+    struct Storage {
+        std::unique_ptr<void, FreeBlock> block;
+        StarSlot* slots = nullptr;
+        ChartPlacement* placements = nullptr;
+        char* labels = nullptr;
+        int32_t capacity = 0;
+        int32_t count = 0;
+        int32_t placed = 0;            // placements zeroed so far, from the first
+        uint32_t labelBytesUsed = 0;   // of labels, its shared zero byte included
+        std::unordered_map<int32_t, KeptLabelText> kept;  // by star index
+        bool namesMerged = false;
+    };
     static constexpr size_t kLabelBytesPerStar = kPlainLabelMax + 1;
     static constexpr int32_t kPlacementsZeroedAtOnce = 1024;
     static const ChartPlacement kNoPlacement;
 
-    const KeptLabelText& KeptLabel(int32_t index) const { return kept_.find(index)->second; }
+    const KeptLabelText& KeptLabel(int32_t index) const {
+        return storage_.kept.find(index)->second;
+    }
     void ZeroPlacementsUpTo(int32_t index);
     // Moves everything into a block for `capacity` stars (at least Count()).
     void Relocate(size_t capacity);
-    void Grow() { Relocate(capacity_ < 8 ? 8 : size_t(capacity_) * 2); }
+    void Grow() { Relocate(storage_.capacity < 8 ? 8 : size_t(storage_.capacity) * 2); }
 
-    std::unique_ptr<void, FreeBlock> block_;
-    StarSlot* slots_ = nullptr;
-    ChartPlacement* placements_ = nullptr;
-    char* labels_ = nullptr;
-    int32_t capacity_ = 0;
-    int32_t count_ = 0;
-    int32_t placed_ = 0;            // placements zeroed so far, from the first
-    uint32_t labelBytesUsed_ = 0;   // of labels_, its shared zero byte included
-    std::unordered_map<int32_t, KeptLabelText> kept_;  // by star index
-    bool namesMerged_ = false;
+    Storage storage_;
 };

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "catalog/StarTable.h"
 
@@ -50,6 +51,61 @@ TEST(StarTable, ANewStarHasNoPlacementAndPlainLabels) {
     EXPECT_EQ(fresh.hitRect.left | fresh.hitRect.top | fresh.hitRect.right | fresh.hitRect.bottom,
               0);
     EXPECT_FALSE(table.NamesMerged());
+}
+
+// Moved, by construction or by assignment, a table takes everything along
+// and leaves an empty table behind that works as a new one.
+TEST(StarTable, AMoveTakesEverythingAndLeavesAnEmptyTable) {
+    struct Move {
+        const char* how;
+        StarTable (*move)(StarTable& from);
+    };
+    const Move moves[] = {
+        {"construction", [](StarTable& from) { return StarTable(std::move(from)); }},
+        {"assignment",
+         [](StarTable& from) {
+             StarTable to;
+             to.Add(StarWithHr(5), "old");
+             to.SetLabel(1, "old kept");
+             to = std::move(from);
+             return to;
+         }},
+    };
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.how);
+        StarTable table;
+        table.Add(StarWithHr(1), "abc");
+        table.Add(StarWithHr(2), "de");
+        table.SetLabel(2, "merged");
+        table.Placement(2).x = 7;
+        table.SetNamesMerged(true);
+
+        const StarTable moved = m.move(table);
+        EXPECT_EQ(moved.Count(), 2);
+        EXPECT_EQ(moved.Star(2).hrNumber, 2);
+        EXPECT_EQ(moved.LabelBytes(1), "abc");
+        EXPECT_EQ(moved.LabelBytes(2), "merged");
+        EXPECT_EQ(moved.KeptLabelCount(), 1u);
+        EXPECT_EQ(moved.Placement(2).x, 7);
+        EXPECT_TRUE(moved.NamesMerged());
+
+        EXPECT_EQ(table.Count(), 0);
+        EXPECT_FALSE(table.Contains(1));
+        EXPECT_EQ(table.KeptLabelCount(), 0u);
+        EXPECT_FALSE(table.NamesMerged());
+        table.Add(StarWithHr(9), "z");
+        EXPECT_EQ(table.Star(1).hrNumber, 9);
+        EXPECT_EQ(table.LabelBytes(1), "z");
+        EXPECT_FALSE(table.Placement(1).visible);
+        EXPECT_EQ(table.Placement(1).x, 0);
+    }
+    StarTable table;
+    table.Add(StarWithHr(3), "abc");
+    table.SetLabel(1, "merged");
+    StarTable& same = table;
+    table = std::move(same);  // onto itself: nothing lost
+    EXPECT_EQ(table.Count(), 1);
+    EXPECT_EQ(table.LabelBytes(1), "merged");
 }
 
 TEST(StarTable, LabelsStayInsideTheirSlotAndAreTerminated) {

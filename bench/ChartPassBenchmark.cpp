@@ -55,7 +55,6 @@ struct Setup {
             star.pmRaMasPerYear = (i % 200) - 100;
             star.pmDecMasPerYear = (i % 150) - 75;
             star.hrNumber = int16_t(i + 1);
-            star.recordIndex = i;
             char label[10];
             const int length = std::snprintf(label, sizeof label, "%d Ori", i % 1000);
             table.Add(star, std::string_view(label, size_t(length)));
@@ -117,7 +116,7 @@ void HostCallsOnly(benchmark::State& state) {
     const int32_t labelMagnitude = setup.host.params.labelMagnitude;
     for (auto _ : state) {
         for (int32_t index = 1; index <= table.Count(); ++index) {
-            const StarEntry& star = table.Star(index);
+            const StarEntry star = table.Star(index);
             ChartPlacement& placement = table.Placement(index);
             int32_t width, height;
             placement.visible = host.QuickRaDecToXY(star.raArcsec / 60, star.decArcsec / 60,

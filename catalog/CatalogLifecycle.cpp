@@ -27,20 +27,10 @@ void ReadColourOption(Plugin& plugin, CatalogStore& store) {
 }
 
 // The star of `record`, written once, where it lies in the table.
-void AddStar(StarTable& table, const StarsARecord& record, int32_t recordIndex,
-             DataFileBytes starsB) {
-    // A length byte above 9 reads the 9 characters the record has.
-    StarEntry& star = table.AddFromRecord(record.label, record.labelLength);
-    star.raArcsec = RaArcsecOfReal48(record.ra);
-    star.decArcsec = DecArcsecOfReal48(record.dec);
-    star.magnitude = record.magnitude;
-    star.pmRaMasPerYear = record.pmRaMasPerYear;
-    star.pmDecMasPerYear = record.pmDecMasPerYear;
-    star.hrNumber = record.hrNumber;
-    star.recordIndex = recordIndex;
+void AddStar(StarTable& table, const StarsARecord& record, DataFileBytes starsB) {
     // A StarsBRecord whose B-V lies outside the file counts as having none.
-    star.colour =
-        ColourForColourIndex(ColourIndexAt(starsB, record.detailOffset).value_or(kNoColourIndex));
+    const int16_t colourIndex = ColourIndexAt(starsB, record.detailOffset).value_or(kNoColourIndex);
+    table.AddFromRecord(record, ColourClassOfColourIndex(colourIndex));
 }
 
 // Builds a complete table from the two files. Returns the name of the file
@@ -71,7 +61,8 @@ const char* LoadTable(Plugin& plugin, StarTable& table) {
         const size_t bytes = starsA->ReadAt(int64_t(read) * int64_t(kStarsARecordSize),
                                             block.data(), size_t(wanted) * kStarsARecordSize);
         const size_t records = bytes / kStarsARecordSize;
-        for (size_t i = 0; i < records; ++i) AddStar(table, block[i], read++, view);
+        for (size_t i = 0; i < records; ++i) AddStar(table, block[i], view);
+        read += int32_t(records);
         // A file that shrank under us, or a failed read, ends the load with
         // the stars read so far: the table never holds unread entries.
         if (records < size_t(wanted)) break;

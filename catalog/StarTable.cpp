@@ -6,25 +6,43 @@
 
 const ChartPlacement StarTable::kNoPlacement{};
 
+namespace {
+
+size_t RoundedUp(size_t bytes, size_t alignment) {
+    return (bytes + alignment - 1) / alignment * alignment;
+}
+
+bool FitsInt16(int32_t value) { return value >= INT16_MIN && value <= INT16_MAX; }
+
+}  // namespace
+
 void StarTable::Reserve(size_t stars) {
     if (stars > size_t(storage_.capacity)) Relocate(stars);
 }
 
 void StarTable::Relocate(size_t capacity) {
-    constexpr size_t kBytesPerStar = sizeof(StarSlot) + sizeof(ChartPlacement) + kLabelBytesPerStar;
-    if (capacity > size_t(INT32_MAX) || capacity > (SIZE_MAX - 1) / kBytesPerStar)
+    constexpr size_t kBytesPerStar = sizeof(StarSlot) + kLabelBytesPerStar + sizeof(ChartPlacement);
+    // The label offsets are 32-bit: every star's room for its label included.
+    if (capacity > size_t(INT32_MAX) || capacity > (UINT32_MAX - 1) / kLabelBytesPerStar ||
+        capacity > (SIZE_MAX - alignof(ChartPlacement) - 1) / kBytesPerStar)
         throw std::length_error("star table");
+    const size_t labelsAt = capacity * sizeof(StarSlot);
+    const size_t placementsAt =
+        RoundedUp(labelsAt + capacity * kLabelBytesPerStar + 1, alignof(ChartPlacement));
     // Not zeroed: the slots and labels are written as stars are added, the
     // placements as passes reach them.
-    void* block = std::malloc(capacity * kBytesPerStar + 1);
+    void* block = std::malloc(placementsAt + capacity * sizeof(ChartPlacement));
     if (!block) throw std::bad_alloc();
-    StarSlot* slots = static_cast<StarSlot*>(block);
-    ChartPlacement* placements = reinterpret_cast<ChartPlacement*>(slots + capacity);
-    char* labels = reinterpret_cast<char*>(placements + capacity);
+    char* const bytes = static_cast<char*>(block);
+    StarSlot* const slots = reinterpret_cast<StarSlot*>(bytes);
+    char* const labels = bytes + labelsAt;
+    ChartPlacement* const placements = reinterpret_cast<ChartPlacement*>(bytes + placementsAt);
     Storage& s = storage_;
-    if (s.count > 0) std::memcpy(static_cast<void*>(slots), s.slots, size_t(s.count) * sizeof(StarSlot));
+    if (s.count > 0)
+        std::memcpy(static_cast<void*>(slots), s.slots, size_t(s.count) * sizeof(StarSlot));
     if (s.placed > 0)
-        std::memcpy(static_cast<void*>(placements), s.placements, size_t(s.placed) * sizeof(ChartPlacement));
+        std::memcpy(static_cast<void*>(placements), s.placements,
+                    size_t(s.placed) * sizeof(ChartPlacement));
     if (s.labelBytesUsed > 0) {
         std::memcpy(labels, s.labels, s.labelBytesUsed);
     } else {
@@ -33,16 +51,29 @@ void StarTable::Relocate(size_t capacity) {
     }
     s.block.reset(block);
     s.slots = slots;
-    s.placements = placements;
     s.labels = labels;
+    s.placements = placements;
     s.capacity = int32_t(capacity);
 }
 
 void StarTable::Add(const StarEntry& star, std::string_view plainLabel) {
-    const size_t length = plainLabel.size() < size_t(kPlainLabelMax) ? plainLabel.size() : kPlainLabelMax;
-    char field[kPlainLabelMax] = {};
-    std::memcpy(field, plainLabel.data(), length);
-    AddFromRecord(field, length) = star;
+    if (!FitsInt16(star.magnitude) || !FitsInt16(star.pmRaMasPerYear) ||
+        !FitsInt16(star.pmDecMasPerYear) || star.colourClass >= kColourClassCount)
+        throw std::out_of_range("a star the data file cannot hold");
+    StarsARecord record = {};
+    const size_t length =
+        plainLabel.size() < size_t(kPlainLabelMax) ? plainLabel.size() : kPlainLabelMax;
+    record.labelLength = uint8_t(length);
+    std::memcpy(record.label, plainLabel.data(), length);
+    record.hrNumber = star.hrNumber;
+    record.magnitude = int16_t(star.magnitude);
+    record.pmRaMasPerYear = int16_t(star.pmRaMasPerYear);
+    record.pmDecMasPerYear = int16_t(star.pmDecMasPerYear);
+    AddFromRecord(record, star.colourClass);
+    // The position as given, not through a six-byte real.
+    StarSlot& slot = storage_.slots[storage_.count - 1];
+    slot.raArcsec = star.raArcsec;
+    slot.decArcsec = star.decArcsec;
 }
 
 void StarTable::SetLabel(int32_t index, std::string_view bytes) {
@@ -51,13 +82,14 @@ void StarTable::SetLabel(int32_t index, std::string_view bytes) {
     // The plain label, or the end of it (what follows a code 0 in it): the
     // table holds those bytes already, terminated.
     const char* const plain = storage_.labels + slot.labelOffset;
-    if (bytes.size() <= slot.labelLength &&
-        std::memcmp(plain + (slot.labelLength - bytes.size()), bytes.data(), bytes.size()) == 0) {
-        slot.labelOffset += uint32_t(slot.labelLength - bytes.size());
+    const size_t plainLength = slot.labelLength;
+    if (bytes.size() <= plainLength &&
+        std::memcmp(plain + (plainLength - bytes.size()), bytes.data(), bytes.size()) == 0) {
+        slot.labelOffset += uint32_t(plainLength - bytes.size());
         slot.labelLength = uint8_t(bytes.size());
-        if (slot.kept) {
+        if (slot.labelKept) {
             storage_.kept.erase(index);
-            slot.kept = false;
+            slot.labelKept = 0;
         }
         return;
     }
@@ -65,14 +97,15 @@ void StarTable::SetLabel(int32_t index, std::string_view bytes) {
     text.length = uint8_t(bytes.size());
     std::memcpy(text.text, bytes.data(), bytes.size());
     storage_.kept[index] = text;
-    slot.kept = true;
+    slot.labelKept = 1;
 }
 
 void StarTable::ZeroPlacementsUpTo(int32_t index) {
     // A few pages at a time, so that a pass pays one call per thousand stars.
-    int64_t upTo = int64_t(storage_.placed) + kPlacementsZeroedAtOnce;
+    Storage& s = storage_;
+    int64_t upTo = int64_t(s.placed) + kPlacementsZeroedAtOnce;
     if (upTo < index) upTo = index;
-    if (upTo > storage_.capacity) upTo = storage_.capacity;
-    for (int64_t i = storage_.placed; i < upTo; ++i) new (storage_.placements + i) ChartPlacement();
-    storage_.placed = int32_t(upTo);
+    if (upTo > s.capacity) upTo = s.capacity;
+    for (int64_t i = s.placed; i < upTo; ++i) new (s.placements + i) ChartPlacement();
+    s.placed = int32_t(upTo);
 }

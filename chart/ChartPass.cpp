@@ -143,7 +143,7 @@ void RunPass(Plugin& plugin, StarTable& table, ChartState& chart, RunCallbackFn 
     for (int32_t index = 1; index <= count; ++index) {
         // Taken before the host is called: the compiler cannot know that the
         // host leaves the table where it is.
-        const StarEntry& star = table.Star(index);
+        const StarEntry star = table.Star(index);
         ChartPlacement& placement = table.Placement(index);
         const char* const label = table.Label(index);
         placement.visible = star.magnitude <= params.limitMagnitude;

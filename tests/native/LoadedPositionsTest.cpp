@@ -98,7 +98,7 @@ TEST_F(LoadedPositions, EveryStarOfTheRealCatalogueAgreesWithItsTextAndASecondDe
 
     int exactHalves = 0, halvesRoundedDown = 0, nearHalves = 0;
     for (int32_t i = 0; i < count; ++i) {
-        const StarEntry& star = store.table.Star(i + 1);
+        const StarEntry star = store.table.Star(i + 1);
         const StarsARecord record =
             DecodeStarsARecord(files.starsA.data() + size_t(i) * kStarsARecordSize);
         ASSERT_EQ(star.hrNumber, record.hrNumber);

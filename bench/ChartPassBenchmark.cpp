@@ -109,9 +109,11 @@ BENCHMARK(BareLoop);
 void HostCallsOnly(benchmark::State& state) {
     Setup setup;
     StarTable& table = setup.table;
-    // Called through the interface, as the pass does, not inlined.
-    HostServices* hostPointer = &setup.host;
-    benchmark::DoNotOptimize(hostPointer);
+    // Called through the interface, as the pass does, not inlined: read
+    // through a volatile, the host cannot be devirtualised. (With
+    // DoNotOptimize on the pointer, GCC 12 at -O3 called the host through
+    // another object's address and the benchmark crashed.)
+    HostServices* volatile hostPointer = &setup.host;
     HostServices& host = *hostPointer;
     const int32_t labelMagnitude = setup.host.params.labelMagnitude;
     for (auto _ : state) {

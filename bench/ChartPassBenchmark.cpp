@@ -55,7 +55,6 @@ struct Setup {
             star.pmRaMasPerYear = (i % 200) - 100;
             star.pmDecMasPerYear = (i % 150) - 75;
             star.hrNumber = int16_t(i + 1);
-            star.recordIndex = i;
             char label[10];
             const int length = std::snprintf(label, sizeof label, "%d Ori", i % 1000);
             table.Add(star, std::string_view(label, size_t(length)));
@@ -110,16 +109,16 @@ BENCHMARK(BareLoop);
 void HostCallsOnly(benchmark::State& state) {
     Setup setup;
     StarTable& table = setup.table;
-    // Called through the interface, as the pass does, not inlined: a pointer
-    // the compiler must read back. (benchmark::DoNotOptimize on the pointer
-    // came back as the address of another member of `setup` under g++ 12
-    // -O3, and the first call crashed.)
+    // Called through the interface, as the pass does, not inlined: read
+    // through a volatile, the host cannot be devirtualised. (With
+    // DoNotOptimize on the pointer, GCC 12 at -O3 called the host through
+    // another object's address and the benchmark crashed.)
     HostServices* volatile hostPointer = &setup.host;
     HostServices& host = *hostPointer;
     const int32_t labelMagnitude = setup.host.params.labelMagnitude;
     for (auto _ : state) {
         for (int32_t index = 1; index <= table.Count(); ++index) {
-            const StarEntry& star = table.Star(index);
+            const StarEntry star = table.Star(index);
             ChartPlacement& placement = table.Placement(index);
             int32_t width, height;
             placement.visible = host.QuickRaDecToXY(star.raArcsec / 60, star.decArcsec / 60,

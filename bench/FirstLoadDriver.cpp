@@ -5,9 +5,11 @@
 //   FF  the file work of a load alone (LoadWork.h) in a new process.
 // Each child times only its one operation (not its own start) and reports it
 // with the anonymous memory that the operation added (what it wrote to memory
-// of its own, counted in whole pages). The parent runs the children in turn,
-// C PF FF C PF FF ..., after one unrecorded round, and prints the minimum and
-// median of each, and C/PF and FF/PF pair by pair (median, minimum, maximum).
+// of its own, in whole pages: smaps_rollup) and the data segment it added
+// (what it allocated, written or not: VmData). The parent runs the children
+// in turn, C PF FF C PF FF ..., after one unrecorded round, and prints the
+// minimum and median of each, and C/FF, C/PF and FF/PF pair by pair (median,
+// minimum, maximum).
 //
 //   FirstLoadDriver [--runs N] [--folder DIR]   (default 21 runs, the current
 //                                                folder or BSC5P_DATA_DIR)
@@ -32,24 +34,30 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The process's anonymous memory in bytes (pages it has written of its own).
-int64_t AnonymousBytes() {
-    std::ifstream rollup("/proc/self/smaps_rollup");
+// A "Name: kilobytes" line of a /proc file, in bytes; -1 when it is missing.
+int64_t ProcBytes(const char* file, const std::string& field) {
+    std::ifstream lines(file);
     std::string name;
     int64_t kilobytes = 0;
-    while (rollup >> name) {
-        if (name == "Anonymous:") {
-            rollup >> kilobytes;
+    while (lines >> name) {
+        if (name == field) {
+            lines >> kilobytes;
             return kilobytes * 1024;
         }
-        rollup.ignore(1 << 20, '\n');
+        lines.ignore(1 << 20, '\n');
     }
     return -1;
 }
 
+// The process's anonymous memory (pages it has written of its own), and its
+// data segment (what it has allocated, the untouched part of it included).
+int64_t AnonymousBytes() { return ProcBytes("/proc/self/smaps_rollup", "Anonymous:"); }
+int64_t DataBytes() { return ProcBytes("/proc/self/status", "VmData:"); }
+
 struct Sample {
     double microseconds = 0;
     int64_t anonymousBytes = 0;
+    int64_t dataBytes = 0;
     int64_t stars = 0;
 };
 
@@ -57,7 +65,7 @@ int RunOnce(const std::string& mode) {
     NoOpHost host;
     Plugin plugin(host, PosixPlatformInstance());
     CatalogStore store;
-    const int64_t before = AnonymousBytes();
+    const int64_t before = AnonymousBytes(), dataBefore = DataBytes();
     const Clock::time_point start = Clock::now();
     int64_t result = 0;
     if (mode == "load") {
@@ -71,12 +79,13 @@ int RunOnce(const std::string& mode) {
         return 2;
     }
     const double microseconds = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-    const int64_t after = AnonymousBytes();
+    const int64_t after = AnonymousBytes(), dataAfter = DataBytes();
     if (result < 0) {
         std::fprintf(stderr, "FirstLoadDriver: %s failed\n", mode.c_str());
         return 1;
     }
-    std::printf("%.3f %lld %lld\n", microseconds, (long long)(after - before), (long long)result);
+    std::printf("%.3f %lld %lld %lld\n", microseconds, (long long)(after - before),
+                (long long)(dataAfter - dataBefore), (long long)result);
     return 0;
 }
 
@@ -84,12 +93,14 @@ bool RunChild(const std::string& self, const char* mode, Sample& sample) {
     const std::string command = "'" + self + "' --once " + mode;
     FILE* child = popen(command.c_str(), "r");
     if (!child) return false;
-    long long bytes = 0, result = 0;
-    const int fields = std::fscanf(child, "%lf %lld %lld", &sample.microseconds, &bytes, &result);
+    long long bytes = 0, data = 0, result = 0;
+    const int fields =
+        std::fscanf(child, "%lf %lld %lld %lld", &sample.microseconds, &bytes, &data, &result);
     const int status = pclose(child);
     sample.anonymousBytes = bytes;
+    sample.dataBytes = data;
     sample.stars = result;
-    return fields == 3 && status == 0;
+    return fields == 4 && status == 0;
 }
 
 double Median(std::vector<double> values) {
@@ -136,7 +147,7 @@ int main(int argc, char** argv) {
     self[length] = 0;
 
     const char* modes[] = {"load", "read", "filework"};
-    std::vector<double> times[3], firstToRead, fileWorkToRead;
+    std::vector<double> times[3], firstToRead, fileWorkToRead, firstToFileWork;
     Sample last[3];
     for (int round = -1; round < runs; ++round) {
         Sample samples[3];
@@ -152,6 +163,7 @@ int main(int argc, char** argv) {
             last[m] = samples[m];
         }
         firstToRead.push_back(samples[0].microseconds / samples[1].microseconds);
+        firstToFileWork.push_back(samples[0].microseconds / samples[2].microseconds);
         fileWorkToRead.push_back(samples[2].microseconds / samples[1].microseconds);
     }
     const char* names[] = {"C", "PF", "FF"};
@@ -162,10 +174,12 @@ int main(int argc, char** argv) {
                     names[m], *std::min_element(times[m].begin(), times[m].end()), Median(times[m]),
                     (long long)last[m].anonymousBytes);
     }
+    PrintRatio("C/FF", firstToFileWork);
     PrintRatio("C/PF", firstToRead);
     PrintRatio("FF/PF", fileWorkToRead);
     if (last[0].stars > 0)
-        std::printf("C anonymous memory per star %.1f bytes\n",
-                    double(last[0].anonymousBytes) / double(last[0].stars));
+        std::printf("C per star: %.1f bytes anonymous (touched), %.1f of data (allocated)\n",
+                    double(last[0].anonymousBytes) / double(last[0].stars),
+                    double(last[0].dataBytes) / double(last[0].stars));
     return 0;
 }

@@ -1,20 +1,24 @@
 #!/usr/bin/env python3
-"""The first InitCatalog of a process against a plain read into new memory,
-under Wine through the test driver: runs `Tavorlin.exe timing-first load`,
-`... read` and `... filework` in turn, each in a new process, RUNS times after
-one unrecorded round, and prints the minimum and median of each and the ratios
-C/PF and FF/PF pair by pair.
+"""The first InitCatalog of a process against the file work alone and a plain
+read into new memory, under Wine through the test driver: runs
+`Tavorlin.exe timing-first load`, `... read` and `... filework` in turn, each in
+a new process, RUNS times after one unrecorded round, and prints the minimum
+and median of each, what the first load added to memory (touched and committed
+bytes, and per star), and the ratios C/FF, C/PF and FF/PF pair by pair.
+
+Given several folders (a build before and after a change, say), each round
+runs every folder in turn, so that the machine's drift falls on all alike.
 
 With --attribute it runs instead the first InitCatalog of a new process after
 one warm-up of each kind (`timing-first load-after-WARM`), all in turn, and
 prints how much each warm-up takes off a first load (median of C minus the
 median after it): what that kind costs a first load only.
 
-    bench/wine_first_load.py [--attribute] FOLDER [RUNS]
+    bench/wine_first_load.py [--attribute] FOLDER... [RUNS]
 
-FOLDER holds the test driver (build/windows/hostcheck/Tavorlin.exe), BSC5P.dll,
-STARSA.DAT and STARSB.DAT; WINEPREFIX and the rest of Wine's environment come
-from the caller (see ./run)."""
+Each FOLDER holds the test driver (build/windows/hostcheck/Tavorlin.exe),
+BSC5P.dll, STARSA.DAT and STARSB.DAT; WINEPREFIX and the rest of Wine's
+environment come from the caller (see ./run)."""
 
 import os
 import statistics
@@ -34,11 +38,6 @@ def run_fields(folder, mode):
     return dict(line.split(": ", 1) for line in output.splitlines() if ": " in line)
 
 
-def run_once(folder, mode):
-    fields = run_fields(folder, mode)
-    return float(fields["microseconds"]), int(fields["working-set-added"])
-
-
 def attribute(folder, runs):
     times = {name: [] for name, _ in WARM_UPS}
     warm_ups = {name: [] for name, _ in WARM_UPS}
@@ -49,7 +48,7 @@ def attribute(folder, runs):
                 times[name].append(float(fields["microseconds"]))
                 warm_ups[name].append(float(fields.get("warmup-microseconds", "0")))
     cold = statistics.median(times["C"])
-    print(f"runs {runs}")
+    print(f"{folder}: runs {runs}")
     for name, _ in WARM_UPS:
         median = statistics.median(times[name])
         print(f"{name:13} min {min(times[name]):9.1f} us  median {median:9.1f} us"
@@ -57,35 +56,54 @@ def attribute(folder, runs):
               f"  warm-up median {statistics.median(warm_ups[name]):8.1f} us")
 
 
+def ratio_line(name, numerators, denominators):
+    ratios = [a / b for a, b in zip(numerators, denominators)]
+    return (f"{name:6} median {statistics.median(ratios):.3f}  min {min(ratios):.3f}"
+            f"  max {max(ratios):.3f}")
+
+
+def compare(folders, runs):
+    times = {folder: {name: [] for name, _ in MODES} for folder in folders}
+    last = {}
+    for round_number in range(-1, runs):
+        for folder in folders:
+            sample = {name: run_fields(folder, mode) for name, mode in MODES}
+            if round_number < 0:
+                continue  # the page cache and Wine's own files
+            for name, fields in sample.items():
+                times[folder][name].append(float(fields["microseconds"]))
+            last[folder] = sample
+    for folder in folders:
+        t = times[folder]
+        print(f"{folder}: runs {runs}")
+        for name, _ in MODES:
+            print(f"{name:6} min {min(t[name]):9.1f} us  median {statistics.median(t[name]):9.1f} us")
+        load = last[folder]["C"]
+        stars = int(load.get("stars", "0"))
+        touched, committed = int(load["touched-added"]), int(load["committed-added"])
+        per_star = (f" ({touched / stars:.1f} and {committed / stars:.1f} a star of {stars})"
+                    if stars else "")
+        print(f"C added {touched} bytes touched, {committed} committed{per_star}")
+        print(ratio_line("C/FF", t["C"], t["FF"]))
+        print(ratio_line("C/PF", t["C"], t["PF"]))
+        print(ratio_line("FF/PF", t["FF"], t["PF"]))
+
+
 def main():
     arguments = sys.argv[1:]
     attributing = bool(arguments) and arguments[0] == "--attribute"
     if attributing:
         arguments = arguments[1:]
-    if len(arguments) not in (1, 2):
+    runs = 11
+    if arguments and arguments[-1].isdigit():
+        runs = int(arguments.pop())
+    if not arguments:
         sys.exit(__doc__)
-    folder = arguments[0]
-    runs = int(arguments[1]) if len(arguments) == 2 else 11
     if attributing:
-        attribute(folder, runs)
+        for folder in arguments:
+            attribute(folder, runs)
         return
-    times = {name: [] for name, _ in MODES}
-    touched = {}
-    for round_number in range(-1, runs):
-        sample = {name: run_once(folder, mode) for name, mode in MODES}
-        if round_number < 0:
-            continue  # the page cache and Wine's own files
-        for name, (microseconds, working_set) in sample.items():
-            times[name].append(microseconds)
-            touched[name] = working_set
-    print(f"runs {runs}")
-    for name, _ in MODES:
-        print(f"{name:6} min {min(times[name]):9.1f} us  median {statistics.median(times[name]):9.1f} us"
-              f"  working set added {touched[name]} bytes")
-    for name in ("C", "FF"):
-        ratios = [a / b for a, b in zip(times[name], times["PF"])]
-        print(f"{name + '/PF':6} median {statistics.median(ratios):.3f}  min {min(ratios):.3f}"
-              f"  max {max(ratios):.3f}")
+    compare(arguments, runs)
 
 
 if __name__ == "__main__":

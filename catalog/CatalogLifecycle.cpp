@@ -3,6 +3,7 @@
 #include "catalog/CatalogLifecycle.h"
 
 #include "catalog/CannotOpenMessage.h"
+#include "catalog/ColourClasses.h"
 #include "catalog/DataFileCodec.h"
 #include "plugin/HostVocabulary.h"
 
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int kRecordsPerBlock = 200;
-constexpr int32_t kFullCircleArcsec = 1296000;
 
 void ReadColourOption(Plugin& plugin, CatalogStore& store) {
     char value[6] = {};
@@ -27,20 +27,10 @@ void ReadColourOption(Plugin& plugin, CatalogStore& store) {
 }
 
 // The star of `record`, written once, where it lies in the table.
-void AddStar(StarTable& table, const StarsARecord& record, int32_t recordIndex,
-             DataFileBytes starsB) {
-    // A length byte above 9 reads the 9 characters the record has.
-    StarEntry& star = table.AddFromRecord(record.label, record.labelLength);
-    star.raArcsec = RaArcsecOfReal48(record.ra);
-    star.decArcsec = DecArcsecOfReal48(record.dec);
-    star.magnitude = record.magnitude;
-    star.pmRaMasPerYear = record.pmRaMasPerYear;
-    star.pmDecMasPerYear = record.pmDecMasPerYear;
-    star.hrNumber = record.hrNumber;
-    star.recordIndex = recordIndex;
+void AddStar(StarTable& table, const StarsARecord& record, DataFileBytes starsB) {
     // A StarsBRecord whose B-V lies outside the file counts as having none.
-    star.colour =
-        ColourForColourIndex(ColourIndexAt(starsB, record.detailOffset).value_or(kNoColourIndex));
+    const int16_t colourIndex = ColourIndexAt(starsB, record.detailOffset).value_or(kNoColourIndex);
+    table.AddFromRecord(record, ColourClassOfColourIndex(colourIndex));
 }
 
 // Builds a complete table from the two files. Returns the name of the file
@@ -71,7 +61,8 @@ const char* LoadTable(Plugin& plugin, StarTable& table) {
         const size_t bytes = starsA->ReadAt(int64_t(read) * int64_t(kStarsARecordSize),
                                             block.data(), size_t(wanted) * kStarsARecordSize);
         const size_t records = bytes / kStarsARecordSize;
-        for (size_t i = 0; i < records; ++i) AddStar(table, block[i], read++, view);
+        for (size_t i = 0; i < records; ++i) AddStar(table, block[i], view);
+        read += int32_t(records);
         // A file that shrank under us, or a failed read, ends the load with
         // the stars read so far: the table never holds unread entries.
         if (records < size_t(wanted)) break;
@@ -80,19 +71,6 @@ const char* LoadTable(Plugin& plugin, StarTable& table) {
 }
 
 }  // namespace
-
-// Degrees times 3600, rounded halves to even (exact: the product of a
-// six-byte real and 3600 is a whole number of 2^-n steps).
-int32_t RaArcsecOfReal48(const uint8_t raDegrees[6]) {
-    int32_t arcsec = RoundedProductOfReal48(raDegrees, 3600);
-    if (arcsec < 0) arcsec += kFullCircleArcsec;
-    else if (arcsec > kFullCircleArcsec) arcsec -= kFullCircleArcsec;
-    return arcsec;
-}
-
-int32_t DecArcsecOfReal48(const uint8_t decDegrees[6]) {
-    return RoundedProductOfReal48(decDegrees, 3600);
-}
 
 bool InitCatalog(Plugin& plugin, CatalogStore& store) {
     if (store.Walked()) return false;  // a pass or a drawing holds the table

@@ -11,10 +11,9 @@ double DecodeReal48(const uint8_t bytes[6]);
 inline double DecodeReal48(const Real48& bytes) { return DecodeReal48(bytes.data()); }
 
 // value × multiplier (at most 4096) rounded to the nearest integer, halves to
-// the even neighbour, computed exactly in integers and held to ±2,000,000,000.
-// The loader turns degrees into arc seconds with it: exact like the product
-// of doubles, much cheaper than rounding doubles on a 32-bit x87, and inline
-// so that the load's loop makes no call per real.
+// the even neighbour, computed exactly in integers and held to ±2,000,000,000:
+// exact like the product of doubles, and much cheaper than rounding doubles on
+// a 32-bit x87.
 inline int32_t RoundedProductOfReal48(const uint8_t bytes[6], uint32_t multiplier) {
     constexpr uint64_t kLimit = 2000000000;
     // All six bytes in one number, byte 0 lowest: two loads, not six.
@@ -46,6 +45,56 @@ inline int32_t RoundedProductOfReal48(const uint8_t bytes[6], uint32_t multiplie
     const int32_t value = int32_t(magnitude);
     return (bits >> 47) & 1 ? -value : value;
 }
+
+// Degrees in whole arc seconds: RoundedProductOfReal48(degrees, 3600), worked
+// out in 32-bit words where it can be, for a 32-bit processor has no 64-bit
+// shifts and the load converts two reals per star. 3600 is 225 x 2^4: the
+// product mantissa x 225 (48 bits) has its unit at bit 164 - e. Brought to
+// bit 32, the high word is the whole part and the low word rounds it. Values
+// of 2^18 degrees and more, and those far below half an arc second (zero
+// among them), take the general way.
+inline int32_t ArcsecOfReal48(const uint8_t degrees[6]) {
+    uint32_t low;
+    uint16_t high;
+    std::memcpy(&low, degrees, 4);
+    std::memcpy(&high, degrees + 4, 2);
+    const int right = 164 - int(low & 0xFF);  // the product's bits below the unit
+    if (right < 18 || right > 63) return RoundedProductOfReal48(degrees, 3600);
+    // The mantissa 2^39 + f as its low word and its top 8 bits.
+    const uint32_t mantissaLow = (low >> 8) | (uint32_t(high) << 24);
+    const uint32_t mantissaHigh = ((uint32_t(high) >> 8) & 0x7F) | 0x80;
+    const uint64_t product = uint64_t(mantissaLow) * 225 + (uint64_t(mantissaHigh * 225) << 32);
+    uint32_t magnitude;
+    if (right <= 32) {
+        // Up by at most 14 bits, nothing lost: the unit at bit 32. Up by one
+        // when the rest is above one half, or is one half and the whole odd.
+        const uint64_t fixed = product << (32 - right);
+        const uint32_t whole = uint32_t(fixed >> 32);
+        magnitude = whole + uint32_t((uint64_t(uint32_t(fixed)) + 0x7FFFFFFFu + (whole & 1)) >> 32);
+    } else {
+        // The unit lies in the high word: as RoundedProductOfReal48 rounds,
+        // with just under one half added, and the shift in 32 bits.
+        const int shift = right - 32;  // 1..31
+        const uint32_t whole = uint32_t(product >> 32) >> shift;
+        const uint64_t justUnderHalf = (uint64_t((1u << (shift - 1)) - 1) << 32) | 0xFFFFFFFFu;
+        magnitude = uint32_t((product + justUnderHalf + (whole & 1)) >> 32) >> shift;
+    }
+    const int32_t value = int32_t(magnitude);  // below 2^30
+    return high & 0x8000 ? -value : value;
+}
+
+constexpr int32_t kFullCircleArcsec = 1296000;
+
+// A record's right ascension (degrees) in whole arc seconds, halves to even,
+// folded once into 0..1296000; and its declination, not folded. Inline: the
+// load converts two per star.
+inline int32_t RaArcsecOfReal48(const uint8_t raDegrees[6]) {
+    int32_t arcsec = ArcsecOfReal48(raDegrees);
+    if (arcsec < 0) arcsec += kFullCircleArcsec;
+    else if (arcsec > kFullCircleArcsec) arcsec -= kFullCircleArcsec;
+    return arcsec;
+}
+inline int32_t DecArcsecOfReal48(const uint8_t decDegrees[6]) { return ArcsecOfReal48(decDegrees); }
 
 // Rounds to 39 fraction bits, halves away from zero; values too small for the
 // format become zero.

@@ -77,7 +77,7 @@ RecordRead ReadStarsBRecord(Plugin& plugin, int64_t offset, StarsBRecord& record
 int32_t GetCatalogObject(Plugin& plugin, const StarTable& table, int32_t index, void* object,
                          int32_t size) {
     if (!table.Contains(index) || size < kCatalogObjectSize || !object) return 0;
-    const StarEntry& entry = table.Star(index);
+    const StarEntry entry = table.Star(index);
 
     // The caller's record is read and written through a local copy, so its
     // bytes that a form leaves alone keep their values and a failed read
@@ -91,7 +91,7 @@ int32_t GetCatalogObject(Plugin& plugin, const StarTable& table, int32_t index, 
     }
 
     StarsARecord a;
-    if (ReadStarsARecord(plugin, entry.recordIndex, a) != RecordRead::ok) {
+    if (ReadStarsARecord(plugin, StarTable::RecordIndex(index), a) != RecordRead::ok) {
         ShowCannotOpenFile(plugin, kStarsAFileName);
         return 0;
     }

@@ -6,93 +6,106 @@
 
 const ChartPlacement StarTable::kNoPlacement{};
 
-StarTable& StarTable::operator=(StarTable&& other) noexcept {
-    if (this == &other) return *this;
-    block_ = std::move(other.block_);
-    slots_ = other.slots_;
-    placements_ = other.placements_;
-    labels_ = other.labels_;
-    capacity_ = other.capacity_;
-    count_ = other.count_;
-    placed_ = other.placed_;
-    labelBytesUsed_ = other.labelBytesUsed_;
-    kept_ = std::move(other.kept_);
-    namesMerged_ = other.namesMerged_;
-    other.slots_ = nullptr;
-    other.placements_ = nullptr;
-    other.labels_ = nullptr;
-    other.capacity_ = other.count_ = other.placed_ = 0;
-    other.labelBytesUsed_ = 0;
-    other.kept_.clear();
-    other.namesMerged_ = false;
-    return *this;
+namespace {
+
+size_t RoundedUp(size_t bytes, size_t alignment) {
+    return (bytes + alignment - 1) / alignment * alignment;
 }
 
+bool FitsInt16(int32_t value) { return value >= INT16_MIN && value <= INT16_MAX; }
+
+}  // namespace
+
 void StarTable::Reserve(size_t stars) {
-    if (stars > size_t(capacity_)) Relocate(stars);
+    if (stars > size_t(storage_.capacity)) Relocate(stars);
 }
 
 void StarTable::Relocate(size_t capacity) {
-    constexpr size_t kBytesPerStar = sizeof(StarSlot) + sizeof(ChartPlacement) + kLabelBytesPerStar;
-    if (capacity > size_t(INT32_MAX) || capacity > (SIZE_MAX - 1) / kBytesPerStar)
+    constexpr size_t kBytesPerStar = sizeof(StarSlot) + kLabelBytesPerStar + sizeof(ChartPlacement);
+    // The label offsets are 32-bit: every star's room for its label included.
+    if (capacity > size_t(INT32_MAX) || capacity > (UINT32_MAX - 1) / kLabelBytesPerStar ||
+        capacity > (SIZE_MAX - alignof(ChartPlacement) - 1) / kBytesPerStar)
         throw std::length_error("star table");
+    const size_t labelsAt = capacity * sizeof(StarSlot);
+    const size_t placementsAt =
+        RoundedUp(labelsAt + capacity * kLabelBytesPerStar + 1, alignof(ChartPlacement));
     // Not zeroed: the slots and labels are written as stars are added, the
     // placements as passes reach them.
-    void* block = std::malloc(capacity * kBytesPerStar + 1);
+    void* block = std::malloc(placementsAt + capacity * sizeof(ChartPlacement));
     if (!block) throw std::bad_alloc();
-    StarSlot* slots = static_cast<StarSlot*>(block);
-    ChartPlacement* placements = reinterpret_cast<ChartPlacement*>(slots + capacity);
-    char* labels = reinterpret_cast<char*>(placements + capacity);
-    if (count_ > 0) std::memcpy(static_cast<void*>(slots), slots_, size_t(count_) * sizeof(StarSlot));
-    if (placed_ > 0) std::memcpy(static_cast<void*>(placements), placements_, size_t(placed_) * sizeof(ChartPlacement));
-    if (labelBytesUsed_ > 0) {
-        std::memcpy(labels, labels_, labelBytesUsed_);
+    char* const bytes = static_cast<char*>(block);
+    StarSlot* const slots = reinterpret_cast<StarSlot*>(bytes);
+    char* const labels = bytes + labelsAt;
+    ChartPlacement* const placements = reinterpret_cast<ChartPlacement*>(bytes + placementsAt);
+    Storage& s = storage_;
+    if (s.count > 0)
+        std::memcpy(static_cast<void*>(slots), s.slots, size_t(s.count) * sizeof(StarSlot));
+    if (s.placed > 0)
+        std::memcpy(static_cast<void*>(placements), s.placements,
+                    size_t(s.placed) * sizeof(ChartPlacement));
+    if (s.labelBytesUsed > 0) {
+        std::memcpy(labels, s.labels, s.labelBytesUsed);
     } else {
         labels[0] = 0;  // the one empty label
-        labelBytesUsed_ = 1;
+        s.labelBytesUsed = 1;
     }
-    block_.reset(block);
-    slots_ = slots;
-    placements_ = placements;
-    labels_ = labels;
-    capacity_ = int32_t(capacity);
+    s.block.reset(block);
+    s.slots = slots;
+    s.labels = labels;
+    s.placements = placements;
+    s.capacity = int32_t(capacity);
 }
 
 void StarTable::Add(const StarEntry& star, std::string_view plainLabel) {
-    const size_t length = plainLabel.size() < size_t(kPlainLabelMax) ? plainLabel.size() : kPlainLabelMax;
-    char field[kPlainLabelMax] = {};
-    std::memcpy(field, plainLabel.data(), length);
-    AddFromRecord(field, length) = star;
+    if (!FitsInt16(star.magnitude) || !FitsInt16(star.pmRaMasPerYear) ||
+        !FitsInt16(star.pmDecMasPerYear) || star.colourClass >= kColourClassCount)
+        throw std::out_of_range("a star the data file cannot hold");
+    StarsARecord record = {};
+    const size_t length =
+        plainLabel.size() < size_t(kPlainLabelMax) ? plainLabel.size() : kPlainLabelMax;
+    record.labelLength = uint8_t(length);
+    std::memcpy(record.label, plainLabel.data(), length);
+    record.hrNumber = star.hrNumber;
+    record.magnitude = int16_t(star.magnitude);
+    record.pmRaMasPerYear = int16_t(star.pmRaMasPerYear);
+    record.pmDecMasPerYear = int16_t(star.pmDecMasPerYear);
+    AddFromRecord(record, star.colourClass);
+    // The position as given, not through a six-byte real.
+    StarSlot& slot = storage_.slots[storage_.count - 1];
+    slot.raArcsec = star.raArcsec;
+    slot.decArcsec = star.decArcsec;
 }
 
 void StarTable::SetLabel(int32_t index, std::string_view bytes) {
     if (bytes.size() > size_t(kLabelSlot) - 1) bytes = bytes.substr(0, size_t(kLabelSlot) - 1);
-    StarSlot& slot = slots_[index - 1];
+    StarSlot& slot = storage_.slots[index - 1];
     // The plain label, or the end of it (what follows a code 0 in it): the
     // table holds those bytes already, terminated.
-    const char* const plain = labels_ + slot.labelOffset;
-    if (bytes.size() <= slot.labelLength &&
-        std::memcmp(plain + (slot.labelLength - bytes.size()), bytes.data(), bytes.size()) == 0) {
-        slot.labelOffset += uint32_t(slot.labelLength - bytes.size());
+    const char* const plain = storage_.labels + slot.labelOffset;
+    const size_t plainLength = slot.labelLength;
+    if (bytes.size() <= plainLength &&
+        std::memcmp(plain + (plainLength - bytes.size()), bytes.data(), bytes.size()) == 0) {
+        slot.labelOffset += uint32_t(plainLength - bytes.size());
         slot.labelLength = uint8_t(bytes.size());
-        if (slot.kept) {
-            kept_.erase(index);
-            slot.kept = false;
+        if (slot.labelKept) {
+            storage_.kept.erase(index);
+            slot.labelKept = 0;
         }
         return;
     }
     KeptLabelText text;
     text.length = uint8_t(bytes.size());
     std::memcpy(text.text, bytes.data(), bytes.size());
-    kept_[index] = text;
-    slot.kept = true;
+    storage_.kept[index] = text;
+    slot.labelKept = 1;
 }
 
 void StarTable::ZeroPlacementsUpTo(int32_t index) {
     // A few pages at a time, so that a pass pays one call per thousand stars.
-    int64_t upTo = int64_t(placed_) + kPlacementsZeroedAtOnce;
+    Storage& s = storage_;
+    int64_t upTo = int64_t(s.placed) + kPlacementsZeroedAtOnce;
     if (upTo < index) upTo = index;
-    if (upTo > capacity_) upTo = capacity_;
-    for (int64_t i = placed_; i < upTo; ++i) new (placements_ + i) ChartPlacement();
-    placed_ = int32_t(upTo);
+    if (upTo > s.capacity) upTo = s.capacity;
+    for (int64_t i = s.placed; i < upTo; ++i) new (s.placements + i) ChartPlacement();
+    s.placed = int32_t(upTo);
 }

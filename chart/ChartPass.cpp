@@ -44,10 +44,10 @@ public:
 
     // Symbol size, the symbol box's top-left corner and the hit rectangle of
     // a star the projection put on the chart; labelled stars add their label.
-    void Place(const StarEntry& star, const char* label, ChartPlacement& placement) {
-        if (star.magnitude != sizedMagnitude_ || !sized_) {
-            sizedMagnitude_ = star.magnitude;
-            sizedCode_ = SymbolSizeForMagnitude(star.magnitude, params_.limitMagnitude,
+    void Place(int32_t magnitude, const char* label, ChartPlacement& placement) {
+        if (magnitude != sizedMagnitude_ || !sized_) {
+            sizedMagnitude_ = magnitude;
+            sizedCode_ = SymbolSizeForMagnitude(magnitude, params_.limitMagnitude,
                                                 params_.maxSymbolSize);
             sized_ = true;
         }
@@ -63,7 +63,7 @@ public:
         hitRect.right = ClampToInt32(int64_t(placement.x) + width);
         hitRect.bottom = ClampToInt32(int64_t(placement.y) + height);
 
-        if (star.magnitude > params_.labelMagnitude) return;
+        if (magnitude > params_.labelMagnitude) return;
         // The label box ends at the symbol's bottom edge; a label taller
         // than the symbol reaches above it.
         if (labelHeight_ > height)
@@ -140,16 +140,19 @@ void RunPass(Plugin& plugin, StarTable& table, ChartState& chart, RunCallbackFn 
     int32_t first = -1, last = -1;
     for (int32_t index = 1; index <= count; ++index) {
         // Taken before the host is called: the compiler cannot know that the
-        // host leaves the table where it is.
-        const StarEntry& star = table.Star(index);
+        // host leaves the table where it is. The star is a copy that the
+        // chart pass keeps in registers; only the detail pass, whose
+        // position is worked out by a call, has one written out for it.
+        const StarEntry star = table.Star(index);
         ChartPlacement& placement = table.Placement(index);
         const char* const label = table.Label(index);
         placement.visible = star.magnitude <= params.limitMagnitude;
         if (!placement.visible) break;
-        placement.visible = detailMode ? ProjectForDetail(host, window, epochYears, star, placement)
-                                       : ProjectForChart(host, epochYears, star, placement);
+        placement.visible =
+            detailMode ? ProjectForDetail(host, window, epochYears, table.Star(index), placement)
+                       : ProjectForChart(host, epochYears, star, placement);
         if (placement.visible) {
-            placer.Place(star, label, placement);
+            placer.Place(star.magnitude, label, placement);
             if (first < 0) first = index;
             last = index;
         } else if (first > 0) {

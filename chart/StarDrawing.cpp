@@ -28,7 +28,7 @@ void DrawStar(Plugin& plugin, const CatalogStore& store, const ChartState& chart
               const PixelRect& chartRect) {
     const StarTable& table = store.table;
     if (!table.Contains(index)) return;
-    const StarEntry& star = table.Star(index);
+    const StarEntry star = table.Star(index);
     const ChartPlacement& placement = table.Placement(index);
     if (!Meets(placement.hitRect, chartRect)) return;
     const CommonParams& params = chart.commonParams;
@@ -36,7 +36,7 @@ void DrawStar(Plugin& plugin, const CatalogStore& store, const ChartState& chart
 
     const bool inColour = chart.colourDisplay && store.starColoursEnabled;
     host.DrawSymbol(placement.symbolSize, placement.x, placement.y,
-                    inColour ? star.colour : params.defaultColour);
+                    inColour ? star.Colour() : params.defaultColour);
     if (star.magnitude > params.labelMagnitude) return;
 
     int32_t width = 0, height = 0;

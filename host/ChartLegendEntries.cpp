@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "catalog/CatalogLifecycle.h"
+#include "catalog/ColourClasses.h"
 #include "chart/ChartArithmetic.h"
 
 namespace {

@@ -23,8 +23,10 @@
 //        pages-kept  the same block written and kept (the allocator's first
 //                  growth, but the table's pages stay fresh);
 //        load      InitCatalog and FreeCatalog (everything warm).
-// It prints the time and what the operation added to the process's memory, and
-// for a warm-up its own time.
+// It prints the time and what the operation added to the process's memory: the
+// working set, the private pages touched (QueryWorkingSetEx over every
+// committed private page) and the private commit; for a load the stars it
+// holds, and for a warm-up its own time.
 #include <windows.h>
 
 #define PSAPI_VERSION 2
@@ -133,19 +135,51 @@ int64_t FileWorkOfALoad() {
 }
 
 struct MemoryFigures {
-    SIZE_T workingSet = 0;  // pages in memory: what has been touched
-    SIZE_T committed = 0;   // private commit (Wine fills PagefileUsage)
+    SIZE_T workingSet = 0;  // pages in memory, the process's own and mapped files'
+    SIZE_T committed = 0;   // committed private pages, touched or not
+    SIZE_T touched = 0;     // committed private pages in the working set
 };
 
-MemoryFigures MeasureMemory() {
-    PROCESS_MEMORY_COUNTERS_EX counters = {};
+// Room to ask QueryWorkingSetEx about 512 MB of private commit; made (and
+// touched) before the first count, so that it counts the same every time.
+using PageQueries = std::vector<PSAPI_WORKING_SET_EX_INFORMATION>;
+constexpr size_t kPagesQueriedAtMost = 128 * 1024;
+
+// The committed private memory of the process (VirtualQuery), and how much of
+// it is in its working set (QueryWorkingSetEx, page by page). Wine's
+// PagefileUsage counts only the pages in memory, so the commit is added up here.
+void CountPrivateMemory(PageQueries& pages, MemoryFigures& figures) {
+    SYSTEM_INFO system;
+    GetSystemInfo(&system);
+    size_t count = 0;
+    figures.committed = 0;
+    const char* at = static_cast<const char*>(system.lpMinimumApplicationAddress);
+    MEMORY_BASIC_INFORMATION region;
+    while (at < static_cast<const char*>(system.lpMaximumApplicationAddress) &&
+           VirtualQuery(at, &region, sizeof region) == sizeof region) {
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) {
+            figures.committed += region.RegionSize;
+            for (SIZE_T offset = 0; offset < region.RegionSize; offset += system.dwPageSize) {
+                if (count == pages.size()) return;  // more than the room: no count
+                pages[count++].VirtualAddress = static_cast<char*>(region.BaseAddress) + offset;
+            }
+        }
+        at = static_cast<const char*>(region.BaseAddress) + region.RegionSize;
+    }
+    if (!QueryWorkingSetEx(GetCurrentProcess(), pages.data(), DWORD(count * sizeof pages[0])))
+        return;
+    SIZE_T valid = 0;
+    for (size_t i = 0; i < count; ++i) valid += pages[i].VirtualAttributes.Valid;
+    figures.touched = valid * system.dwPageSize;
+}
+
+MemoryFigures MeasureMemory(PageQueries& pages) {
+    PROCESS_MEMORY_COUNTERS counters = {};
     counters.cb = sizeof counters;
     MemoryFigures figures;
-    if (GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                             sizeof counters)) {
+    if (GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
         figures.workingSet = counters.WorkingSetSize;
-        figures.committed = counters.PrivateUsage > 0 ? counters.PrivateUsage : counters.PagefileUsage;
-    }
+    CountPrivateMemory(pages, figures);
     return figures;
 }
 
@@ -286,7 +320,8 @@ int RunFirstTimingCommand(CommandContext& context) {
             return 3;
         }
     }
-    const MemoryFigures before = MeasureMemory();
+    PageQueries pages(kPagesQueriedAtMost);
+    const MemoryFigures before = MeasureMemory(pages);
     const Stopwatch watch;
     int64_t result = 0;
     if (what == "load") {
@@ -297,7 +332,7 @@ int RunFirstTimingCommand(CommandContext& context) {
         result = FileWorkOfALoad();
     }
     const double microseconds = watch.ElapsedMicroseconds();
-    const MemoryFigures after = MeasureMemory();
+    const MemoryFigures after = MeasureMemory(pages);
     if (result < 0 && what == "load") {
         PrintField("init", "0");
         return 3;
@@ -305,6 +340,12 @@ int RunFirstTimingCommand(CommandContext& context) {
     PrintField("microseconds", Fixed(microseconds));
     if (!warmUp.empty()) PrintField("warmup-microseconds", Fixed(warmUpMicroseconds));
     PrintField("working-set-added", Signed(after.workingSet, before.workingSet));
+    PrintField("touched-added", Signed(after.touched, before.touched));
     PrintField("committed-added", Signed(after.committed, before.committed));
+    if (what == "load") {
+        CatalogInfo info;
+        context.Plugin().Export<GetCatalogInfoFn>("GetCatalogInfo")(&info);
+        PrintField("stars", std::to_string(info.starCount));
+    }
     return 0;
 }

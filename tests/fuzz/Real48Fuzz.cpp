@@ -2,7 +2,8 @@
 //
 // Decoding: any six bytes give a finite number; an exponent byte of 0 gives
 // +0.0 whatever the other bytes hold; otherwise encoding the decoded value
-// gives the six bytes back, exponent, fraction and sign bit alike.
+// gives the six bytes back, exponent, fraction and sign bit alike. The
+// loader's arc seconds (ArcsecOfReal48) are the general product's with 3600.
 //
 // Encoding (bytes 6-13 of the input, when there, as a double): zero, a value
 // that is not finite, one below the smallest six-byte real or one of 2^127
@@ -21,6 +22,7 @@ namespace {
     } while (0)
 
 void CheckDecode(const uint8_t bytes[6]) {
+    REQUIRE(ArcsecOfReal48(bytes) == RoundedProductOfReal48(bytes, 3600));
     const double value = DecodeReal48(bytes);
     REQUIRE(std::isfinite(value));
     if (bytes[0] == 0) {

@@ -6,10 +6,11 @@
 // past it is caught by ASan.
 //
 // Input: recordIndex (int32), B offset (int32), flags (bit 0: STARSA.DAT
-// exists, bit 1: STARSB.DAT exists), star count (1-4), the stars' recordIndex
-// values (int32 each), the star asked for (int8), its form (byte), the
-// caller's buffer size (byte) and fill byte, then the two files as in
-// FuzzInput.h.
+// exists, bit 1: STARSB.DAT exists), star count (1-4), a value per star
+// (int32 each) that its entry's facts are made of, the star asked for (int8),
+// its form (byte), the caller's buffer size (byte) and fill byte, then the two
+// files as in FuzzInput.h. The table is in file order: star i's full form
+// reads record i - 1.
 #include <cstring>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "FuzzInput.h"
 #include "TestTexts.h"
 #include "catalog/CatalogLifecycle.h"
+#include "catalog/ColourClasses.h"
 #include "catalog/RecordAccess.h"
 
 namespace {
@@ -142,9 +144,9 @@ void CheckBriefObject(const uint8_t* out, const StarEntry& entry, uint8_t fill,
     REQUIRE(object.hrNumber == entry.hrNumber);
     REQUIRE(object.ra == entry.raArcsec / 3600.0);
     REQUIRE(object.dec == entry.decArcsec / 3600.0);
-    REQUIRE(object.magnitude == int16_t(entry.magnitude));
-    REQUIRE(object.pmRaMasPerYear == int16_t(entry.pmRaMasPerYear));
-    REQUIRE(object.pmDecMasPerYear == int16_t(entry.pmDecMasPerYear));
+    REQUIRE(object.magnitude == entry.magnitude);
+    REQUIRE(object.pmRaMasPerYear == entry.pmRaMasPerYear);
+    REQUIRE(object.pmDecMasPerYear == entry.pmDecMasPerYear);
     REQUIRE(object.fullDetail == fullDetail);
     // The brief form leaves bytes 21-25 and 30-65 as the caller had them.
     for (size_t i = 21; i < 26; ++i) REQUIRE(out[i] == fill);
@@ -165,8 +167,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t offsetB = input.Take<int32_t>();
     const uint8_t flags = input.Byte();
     const int32_t stars = 1 + input.Byte() % 4;
-    int32_t starRecordIndex[4];
-    for (int32_t i = 0; i < stars; ++i) starRecordIndex[i] = input.Take<int32_t>();
+    int32_t starValue[4];
+    for (int32_t i = 0; i < stars; ++i) starValue[i] = input.Take<int32_t>();
     const int32_t askedIndex = int8_t(input.Byte());
     const uint8_t fullDetail = input.Byte();
     const int32_t objectSize = input.Byte() % 80;  // 0..79, 66 and above are enough
@@ -205,17 +207,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         REQUIRE(platform.messages.empty());  // the readers leave messages to their callers
     }
 
-    // GetCatalogObject over a table whose entries point anywhere in STARSA.DAT.
+    // GetCatalogObject over a table of any facts the data file can give
+    // (16-bit magnitudes and rates), whatever the files hold.
     StarTable table;
     for (int32_t i = 0; i < stars; ++i) {
         StarEntry entry;
-        entry.recordIndex = starRecordIndex[i];
-        entry.hrNumber = int16_t(starRecordIndex[i]);
-        entry.raArcsec = starRecordIndex[i] ^ offsetB;
+        entry.hrNumber = int16_t(starValue[i]);
+        entry.raArcsec = starValue[i] ^ offsetB;
         entry.decArcsec = offsetB;
-        entry.magnitude = recordIndex;
-        entry.pmRaMasPerYear = starRecordIndex[i] >> 3;
-        entry.pmDecMasPerYear = ~recordIndex;
+        entry.magnitude = int16_t(recordIndex);
+        entry.pmRaMasPerYear = int16_t(starValue[i] >> 3);
+        entry.pmDecMasPerYear = int16_t(~recordIndex);
+        entry.colourClass = uint8_t(uint32_t(starValue[i]) % kColourClassCount);
         table.Add(entry, "");
     }
 
@@ -228,13 +231,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (askedIndex < 1 || askedIndex > stars || objectSize < kCatalogObjectSize) {
         REQUIRE(result == 0 && buffer == before && platform.messages.empty());
     } else {
-        const StarEntry& entry = table.Star(askedIndex);
+        const StarEntry entry = table.Star(askedIndex);
         for (size_t i = kCatalogObjectSize; i < buffer.size(); ++i) REQUIRE(buffer[i] == fill);
         if (fullDetail == 0) {
             REQUIRE(result == kCatalogObjectSize && platform.messages.empty());
             CheckBriefObject(buffer.data(), entry, fill, fullDetail);
         } else {
-            const std::optional<StarsARecord> a = ParseStarsA(files.starsA, entry.recordIndex);
+            const std::optional<StarsARecord> a = ParseStarsA(files.starsA, askedIndex - 1);
             const std::optional<ParsedB> b =
                 a ? ParseStarsB(files.starsB, a->detailOffset) : std::nullopt;
             if (hasA && hasB && a && b) {

@@ -71,14 +71,16 @@ def record_reader():
     a, b = catalogue([SIRIUS, BETELGEUSE, LONG_TEXTS])
     second_b = len(SIRIUS[1])
 
-    def seed(record_index, offset_b, flags, indices, asked, full, size, fill, a_bytes, b_bytes):
-        head = struct.pack("<iiBB", record_index, offset_b, flags, len(indices) - 1)
-        head += b"".join(struct.pack("<i", i) for i in indices)
+    # One value per star of the table, which its entry's facts are made of;
+    # star i's full form reads record i - 1.
+    def seed(record_index, offset_b, flags, values, asked, full, size, fill, a_bytes, b_bytes):
+        head = struct.pack("<iiBB", record_index, offset_b, flags, len(values) - 1)
+        head += b"".join(struct.pack("<i", v) for v in values)
         return head + struct.pack("<bBBB", asked, full, size, fill) + files(a_bytes, b_bytes)
 
     write("RecordReaderFuzz", "full-second-star", seed(1, second_b, 0, [0, 1, 2], 2, 1, 66, 0xCC, a, b))
     write("RecordReaderFuzz", "brief-with-room", seed(0, 0, 0, [0, 1], 1, 0, 75, 0x11, a, b))
-    write("RecordReaderFuzz", "longest-texts", seed(2, len(b) - len(LONG_TEXTS[1]), 0, [2], 1, 2, 66, 0x77, a, b))
+    write("RecordReaderFuzz", "longest-texts", seed(2, len(b) - len(LONG_TEXTS[1]), 0, [0, 1, 2], 3, 2, 66, 0x77, a, b))
     write("RecordReaderFuzz", "size-65", seed(0, 0, 0, [0], 1, 1, 65, 0, a, b))
     write("RecordReaderFuzz", "starsb-missing", seed(0, 0, 2, [1], 1, 1, 66, 0, a, b))
     # detailOffset past STARSB.DAT, a spectrum length of 19, a record cut short.

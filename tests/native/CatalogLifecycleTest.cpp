@@ -11,6 +11,8 @@
 #include "PluginParts.h"
 #include "TestTexts.h"
 #include "catalog/CatalogLifecycle.h"
+#include "catalog/ColourClasses.h"
+#include "catalog/Real48.h"
 
 namespace {
 
@@ -45,7 +47,7 @@ TEST_F(CatalogLifecycle, LoadsEveryRecordInFileOrder) {
     EXPECT_EQ(store.table.Count(), 3);
     EXPECT_EQ(+InfoOf(plugin, store).starCount, 3);
     EXPECT_EQ(InfoOf(plugin, store).loaded, 1);
-    const StarEntry& first = store.table.Star(1);
+    const StarEntry first = store.table.Star(1);
     EXPECT_EQ(first.hrNumber, 2491);
     EXPECT_EQ(first.raArcsec, 364635);   // 101.2875 * 3600 = 364635
     EXPECT_EQ(first.decArcsec, -60178);  // -16.71611 * 3600 = -60177.996
@@ -54,9 +56,11 @@ TEST_F(CatalogLifecycle, LoadsEveryRecordInFileOrder) {
     EXPECT_EQ(first.pmDecMasPerYear, -1223);
     EXPECT_STREQ(store.table.Label(1), "2491");
     EXPECT_EQ(store.table.LabelBytes(1), "2491");
-    EXPECT_EQ(first.colour, Rgb(255, 255, 255));
+    EXPECT_EQ(first.Colour(), Rgb(255, 255, 255));
     EXPECT_FALSE(store.table.Placement(1).visible);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(store.table.Star(i + 1).recordIndex, i);
+    // Star i is record i - 1.
+    const int16_t hrInFileOrder[] = {2491, 2326, 5340};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(store.table.Star(i + 1).hrNumber, hrInFileOrder[i]);
     EXPECT_FALSE(store.table.NamesMerged());
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(platform.live, 0) << "every file and view is released";
@@ -102,12 +106,26 @@ TEST(ArcsecRounding, AgreesWithTheDoubleProduct) {
 TEST(ColourClasses, FollowTheThresholds) {
     const int32_t cyan = Rgb(0, 255, 255), white = Rgb(255, 255, 255), yellow = Rgb(255, 255, 0),
                   orange = Rgb(255, 128, 0), red = Rgb(255, 0, 0);
-    const std::pair<int32_t, int32_t> cases[] = {
-        {-1001, cyan}, {-1000, white}, {-1, cyan},    {0, white},  {49, white},  {50, yellow},
-        {99, yellow},  {100, orange},  {149, orange}, {150, red},  {999, red},   {1000, white},
+    struct Case {
+        int32_t colourIndex;
+        uint8_t colourClass;  // no B-V and 10.00 and redder: the white class, the default colour
+        int32_t colour;
     };
-    for (const auto& [colourIndex, colour] : cases)
-        EXPECT_EQ(ColourForColourIndex(colourIndex), colour) << colourIndex;
+    const Case cases[] = {
+        {-1001, 0, cyan},  {-1000, 1, white}, {-1, 0, cyan},    {0, 1, white},
+        {49, 1, white},    {50, 2, yellow},   {99, 2, yellow},  {100, 3, orange},
+        {149, 3, orange},  {150, 4, red},     {999, 4, red},    {1000, 1, white},
+        {32767, 1, white}, {-32768, 0, cyan},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ColourClassOfColourIndex(c.colourIndex), c.colourClass) << c.colourIndex;
+        EXPECT_EQ(ColourOfClass(c.colourClass), c.colour) << c.colourIndex;
+        EXPECT_EQ(ColourForColourIndex(c.colourIndex), c.colour) << c.colourIndex;
+    }
+    EXPECT_EQ(kDefaultStarColour, white);
+    // A byte that is no class reads as the default colour, never past the table.
+    for (int colourClass = kColourClassCount; colourClass < 256; ++colourClass)
+        EXPECT_EQ(ColourOfClass(uint8_t(colourClass)), white) << colourClass;
 }
 
 TEST_F(CatalogLifecycle, ColourComesFromTheStarsBRecord) {
@@ -118,8 +136,8 @@ TEST_F(CatalogLifecycle, ColourComesFromTheStarsBRecord) {
     blue.colourIndex = -20;
     Install({red, blue});
     ASSERT_TRUE(InitCatalog(plugin, store));
-    EXPECT_EQ(store.table.Star(1).colour, Rgb(255, 0, 0));
-    EXPECT_EQ(store.table.Star(2).colour, Rgb(0, 255, 255));
+    EXPECT_EQ(store.table.Star(1).Colour(), Rgb(255, 0, 0));
+    EXPECT_EQ(store.table.Star(2).Colour(), Rgb(0, 255, 255));
 }
 
 TEST_F(CatalogLifecycle, OptionValues) {
@@ -252,7 +270,7 @@ TEST_F(CatalogLifecycle, DamagedRecordsStayInsideTheirSlotsAndFiles) {
     ASSERT_TRUE(InitCatalog(plugin, store));
     EXPECT_EQ(store.table.LabelBytes(1).size(), 9u);
     EXPECT_EQ(store.table.Label(1)[9], 0);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(store.table.Star(i + 1).colour, kDefaultStarColour) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(store.table.Star(i + 1).Colour(), kDefaultStarColour) << i;
 }
 
 TEST_F(CatalogLifecycle, FreeCatalogSavesTheOptionOnlyWhenLoaded) {

@@ -31,22 +31,29 @@ struct ChartFixture : PluginParts {
         Runs().clear();
     }
 
-    // Adds a star with no placement; its entry may be changed before a pass.
-    StarEntry& AddStar(int32_t magnitude, double raDegrees = 0, double decDegrees = 0,
-                       const std::string& label = "", int16_t hrNumber = 1) {
+    // A star of that magnitude (hundredths) at that J2000 position, not moving.
+    static StarEntry MakeStar(int32_t magnitude, double raDegrees = 0, double decDegrees = 0,
+                              int16_t hrNumber = 1) {
         StarEntry star;
         star.magnitude = magnitude;
         star.raArcsec = int32_t(std::lround(raDegrees * 3600));
         star.decArcsec = int32_t(std::lround(decDegrees * 3600));
         star.hrNumber = hrNumber;
-        star.recordIndex = table.Count();
+        return star;
+    }
+    // Adds a star with no placement; returns its index.
+    int32_t AddStar(const StarEntry& star, const std::string& label = "") {
         table.Add(star, label);
-        return table.Star(table.Count());
+        return table.Count();
+    }
+    int32_t AddStar(int32_t magnitude, double raDegrees = 0, double decDegrees = 0,
+                    const std::string& label = "", int16_t hrNumber = 1) {
+        return AddStar(MakeStar(magnitude, raDegrees, decDegrees, hrNumber), label);
     }
 
     // Every byte of a label, a merged name included.
     std::string Label(int32_t index) const { return std::string(table.LabelBytes(index)); }
-    StarEntry& Star(int32_t index) { return table.Star(index); }
+    StarEntry Star(int32_t index) const { return table.Star(index); }
     ChartPlacement& Placement(int32_t index) { return table.Placement(index); }
     // The placement of the star added last.
     ChartPlacement& Last() { return table.Placement(table.Count()); }

@@ -88,17 +88,22 @@ struct ArcminCase {
     int32_t raArcmin, decArcmin;
 };
 
+StarEntry StarOf(const ArcminCase& c) {
+    StarEntry star = ChartFixture::MakeStar(100);
+    star.raArcsec = c.raArcsec;
+    star.decArcsec = c.decArcsec;
+    star.pmRaMasPerYear = c.pmRa;
+    star.pmDecMasPerYear = c.pmDec;
+    return star;
+}
+
 class QuickProjection : public ::testing::TestWithParam<ArcminCase> {};
 
 // Integer arc minutes, each division truncating towards zero on its own.
 TEST_P(QuickProjection, PassesWholeArcMinutesWithProperMotion) {
     ChartFixture f;
     const ArcminCase& c = GetParam();
-    StarEntry& star = f.AddStar(100);
-    star.raArcsec = c.raArcsec;
-    star.decArcsec = c.decArcsec;
-    star.pmRaMasPerYear = c.pmRa;
-    star.pmDecMasPerYear = c.pmDec;
+    f.AddStar(StarOf(c));
     f.host.params.chartMjd = c.chartMjd;
 
     Calculate(f.plugin, f.store, f.chart, ChartFixture::RecordRun);
@@ -108,17 +113,30 @@ TEST_P(QuickProjection, PassesWholeArcMinutesWithProperMotion) {
                                        std::to_string(c.decArcmin)});
 }
 
+// The same arithmetic at the epoch the pass takes from the date, on its own:
+// also for rates beyond the 16 bits of a data file, which the table cannot
+// carry.
+class QuickProjectionArithmetic : public ::testing::TestWithParam<ArcminCase> {};
+
+TEST_P(QuickProjectionArithmetic, TruncatesEachTermAndSaturatesTheSum) {
+    const ArcminCase& c = GetParam();
+    const ArcminPosition at = ArcminAtEpoch(StarOf(c), EpochYearsForMjd(c.chartMjd));
+    EXPECT_EQ(at.raArcmin, c.raArcmin);
+    EXPECT_EQ(at.decArcmin, c.decArcmin);
+}
+
 constexpr double kJ2000 = 51544;
 constexpr double kYear = 365.25;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, QuickProjection,
-    ::testing::Values(
+// Rates a data file holds.
+const ArcminCase kFileCases[] = {
         ArcminCase{119, -119, 0, 0, kJ2000, 1, -1},
         ArcminCase{1296000, -324000, 0, 0, kJ2000, 21600, -5400},
         // 30" + 30" of motion: each term alone is below a minute.
         ArcminCase{30, -30, 30000, -30000, kJ2000 + kYear, 0, 0},
-        ArcminCase{3599, 0, 59999, -60001, kJ2000 + kYear, 59, -1},
+        // Just under a minute of motion each way, over two years (59999 and
+        // -60001 mas in one would need 17 bits).
+        ArcminCase{3599, 0, 29999, -30001, kJ2000 + 2 * kYear, 59, -1},
         ArcminCase{600, 600, 1000, -1000, kJ2000 - 120 * kYear, 8, 12},
         // Sirius as the data file holds it, 40000 years on: the 32-bit
         // products do not overflow, so no epoch limit may cut the motion.
@@ -126,17 +144,32 @@ INSTANTIATE_TEST_SUITE_P(
         // The largest rates a file holds over 65535 years: the 32-bit
         // products just fit.
         ArcminCase{0, 0, 32767, -32768, kJ2000 + 65535 * kYear, 35789, -35790},
+        // Over 10^6 years the 32-bit products of a file's rates overflow; not here.
+        ArcminCase{0, 0, 32767, -32768, kJ2000 + 1e6 * kYear, 546116, -546133},
+        ArcminCase{0, 0, 32767, -32768, kJ2000 - 1e6 * kYear, -546116, 546133}};
+// Rates of more than 16 bits: no data file holds them, so the table cannot
+// either, but the arithmetic takes any int32 rate.
+const ArcminCase kBeyondFileCases[] = {
+        ArcminCase{3599, 0, 59999, -60001, kJ2000 + kYear, 59, -1},
         // Motion over 32767 and 10^6 years overflows 32-bit products; not here.
         ArcminCase{0, 0, 100000, -100000, kJ2000 + 32767 * kYear, 54611, -54611},
         ArcminCase{0, 0, 100000, -100000, kJ2000 + 1e6 * kYear, 1666666, -1666666},
         ArcminCase{60, 0, INT_MAX, INT_MIN, kJ2000 + 32767 * kYear, 1172776612, -1172776611},
         // Sums past the int32 range saturate.
-        ArcminCase{60, 0, INT_MAX, INT_MIN, kJ2000 + 1e6 * kYear, INT_MAX, INT_MIN}),
-    [](const ::testing::TestParamInfo<ArcminCase>& info) {
-        const ArcminCase& c = info.param;
-        return CaseName("ra", c.raArcsec, "dec", c.decArcsec, "pm", c.pmRa, c.pmDec, "years",
-                        (c.chartMjd - kJ2000) / kYear);
-    });
+        ArcminCase{60, 0, INT_MAX, INT_MIN, kJ2000 + 1e6 * kYear, INT_MAX, INT_MIN}};
+
+std::string ArcminCaseName(const ::testing::TestParamInfo<ArcminCase>& info) {
+    const ArcminCase& c = info.param;
+    return CaseName("ra", c.raArcsec, "dec", c.decArcsec, "pm", c.pmRa, c.pmDec, "years",
+                    (c.chartMjd - kJ2000) / kYear);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileRates, QuickProjection, ::testing::ValuesIn(kFileCases),
+                         ArcminCaseName);
+INSTANTIATE_TEST_SUITE_P(FileRates, QuickProjectionArithmetic, ::testing::ValuesIn(kFileCases),
+                         ArcminCaseName);
+INSTANTIATE_TEST_SUITE_P(BeyondTheFile, QuickProjectionArithmetic,
+                         ::testing::ValuesIn(kBeyondFileCases), ArcminCaseName);
 
 struct WindowCase {
     double raFrom, raTo, decFrom, decTo;
@@ -186,9 +219,10 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(ChartPass, DetailPositionCarriesProperMotionAndAChartPassIgnoresTheWindow) {
-    StarEntry& star = AddStar(100, 10, 20);
+    StarEntry star = MakeStar(100, 10, 20);
     star.pmRaMasPerYear = 3600;   // 0.001 degree a year
     star.pmDecMasPerYear = -7200;
+    AddStar(star);
     host.params.chartMjd = kJ2000 + 10 * kYear;
 
     DetailCalculate(plugin, store, chart, 0, 20, 0, 30, RecordRun);

@@ -102,7 +102,6 @@ protected:
         for (size_t i = 0; i < stars.size(); ++i) {
             StarEntry star;
             star.hrNumber = stars[i].hrNumber;
-            star.recordIndex = int32_t(i);
             store.table.Add(star, "");
         }
         chart.commonParams.catalogShown = 1;

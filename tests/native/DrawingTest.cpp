@@ -6,12 +6,16 @@
 
 #include "CaseNames.h"
 #include "ChartFixture.h"
+#include "catalog/ColourClasses.h"
 #include "chart/ColourCapability.h"
 #include "chart/StarDrawing.h"
 
 namespace {
 
-constexpr int32_t kStarColour = 0x00FFFF;
+// A star's colour is that of its B-V class; yellow is not the default colour.
+constexpr uint8_t kStarColourClass = 2;
+constexpr int32_t kStarColour = kColourClassTable[kStarColourClass].colour;
+static_assert(kStarColour != kDefaultStarColour, "the star's colour must be told apart");
 constexpr int32_t kDefaultColour = 0x808080;
 const PixelRect kChart = {0, 0, 640, 480};
 
@@ -46,8 +50,12 @@ protected:
         host.versionText = "5.00";  // the device context decides
     }
     ChartPlacement& Placed(int32_t magnitude, const std::string& label = "") {
-        AddStar(magnitude, 0, 0, label).colour = kStarColour;
-        const int32_t index = table.Count();
+        StarEntry star = MakeStar(magnitude);
+        star.colourClass = kStarColourClass;
+        return Placed(star, label);
+    }
+    ChartPlacement& Placed(const StarEntry& entry, const std::string& label = "") {
+        const int32_t index = AddStar(entry, label);
         ChartPlacement& star = Placement(index);
         star.visible = true;
         star.x = 10 * index;
@@ -149,7 +157,9 @@ class ColourRule : public ::testing::TestWithParam<ColourCase> {};
 
 TEST_P(ColourRule, StarColourOnlyOnAColourDeviceWithColoursEnabled) {
     ChartFixture f;
-    f.AddStar(300).colour = kStarColour;
+    StarEntry star = ChartFixture::MakeStar(300);
+    star.colourClass = kStarColourClass;
+    f.AddStar(star);
     f.Last().hitRect = PixelRect{1, 1, 2, 2};
     f.chart.commonParams.defaultColour = kDefaultColour;
     f.store.starColoursEnabled = GetParam().starColoursEnabled;
@@ -272,11 +282,11 @@ TEST_F(Drawing, GetObjectRectOfAShownStarIsItsHitRectangle) {
 }
 
 TEST_F(Drawing, GetObjectRectOfAStarNotShownIsOnePixelAtItsPlaceOrEmpty) {
-    Placed(601);
-    StarEntry& stale = Star(1);
+    StarEntry stale = MakeStar(601);
     stale.raArcsec = 36000;  // 10 degrees, 0.01 more after 10 years
     stale.decArcsec = 72000;
     stale.pmRaMasPerYear = 3600;
+    Placed(stale);
     chart.epochYears = 10;
     host.project = [](double, double, int32_t* x, int32_t* y) {
         *x = 300;

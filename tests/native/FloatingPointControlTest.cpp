@@ -221,17 +221,19 @@ bool DenormalsSurvive() {
 TEST_F(HostWithItsOwnArithmetic, EntriesAnswerAsUnderTheReferenceSetting) {
     ChartFixture f;
     // Sirius, and stars of many awkward positions and motions.
-    StarEntry& sirius = f.AddStar(-146);
+    StarEntry sirius = ChartFixture::MakeStar(-146);
     sirius.raArcsec = 364634;
     sirius.decArcsec = -60253;
     sirius.pmRaMasPerYear = -546;
     sirius.pmDecMasPerYear = -1223;
+    f.AddStar(sirius);
     for (int32_t k = 1; k <= 200; ++k) {
-        StarEntry& star = f.AddStar(100 + k);
+        StarEntry star = ChartFixture::MakeStar(100 + k);
         star.raArcsec = (k * 64811) % 1296000;
         star.decArcsec = (k * 29033) % 648000 - 324000;
-        star.pmRaMasPerYear = (k * 37) % 2001 - 1000;
-        star.pmDecMasPerYear = (k * 53) % 2001 - 1000;
+        star.pmRaMasPerYear = int16_t((k * 37) % 2001 - 1000);
+        star.pmDecMasPerYear = int16_t((k * 53) % 2001 - 1000);
+        f.AddStar(star);
     }
     f.chart.epochYears = 26;
     const Answers reference = Guarded(Answers(), [&] { return AnswersOf(f); });

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "FakeHost.h"
 #include "FakePlatform.h"
@@ -94,7 +95,7 @@ TEST_F(LoadedPositions, EveryStarOfTheRealCatalogueAgreesWithItsTextAndASecondDe
 
     int exactHalves = 0, halvesRoundedDown = 0, nearHalves = 0;
     for (int32_t i = 0; i < count; ++i) {
-        const StarEntry& star = store.table.Star(i + 1);
+        const StarEntry star = store.table.Star(i + 1);
         const StarsARecord record =
             DecodeStarsARecord(files.starsA.data() + size_t(i) * kStarsARecordSize);
         ASSERT_EQ(star.hrNumber, record.hrNumber);
@@ -170,6 +171,7 @@ TEST(ArcsecOfReal48, EdgeCases) {
     };
     for (const ProductCase& c : cases) {
         EXPECT_EQ(RoundedProductOfReal48(c.bytes.data(), 3600), c.arcsec) << c.what;
+        EXPECT_EQ(ArcsecOfReal48(c.bytes.data()), c.arcsec) << c.what << ": the loader's way";
         const double product = DecodeReal48(c.bytes) * 3600.0;
         if (std::fabs(product) < 2e9) {
             EXPECT_EQ(c.arcsec, int32_t(std::nearbyint(product))) << c.what << ": the case itself";
@@ -197,11 +199,59 @@ TEST(ArcsecOfReal48, ExactHalvesAtEveryShiftGoToTheEvenNeighbour) {
                 const Real48 bytes = Bytes(mantissa & 0x7FFFFFFFFFull, 168 - right, negative);
                 ASSERT_EQ(RoundedProductOfReal48(bytes.data(), 3600), negative ? -even : even)
                     << "right " << right << ", q " << q;
+                ASSERT_EQ(ArcsecOfReal48(bytes.data()), negative ? -even : even)
+                    << "the loader's way: right " << right << ", q " << q;
                 ++checked;
             }
         }
     }
     EXPECT_GE(checked, 24 * 4 * 2);
+}
+
+// The loader's conversion, in 32-bit words, against the general one: every
+// exponent and sign, with fractions that put the rest just below, at and just
+// above one half and every bit pattern in between.
+TEST(ArcsecOfReal48, TheLoadersWayAgreesWithTheGeneralOne) {
+    uint64_t state = 0x9E3779B97F4A7C15ull;
+    auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    const uint64_t kFractionMask = (uint64_t(1) << 39) - 1;
+    int64_t checked = 0;
+    for (int exponent = 0; exponent < 256; ++exponent) {
+        for (bool negative : {false, true}) {
+            std::vector<uint64_t> fractions = {0, kFractionMask, kFractionMask >> 1,
+                                               (kFractionMask >> 1) + 1};
+            // Mantissas whose product with 225 lies just below and just above
+            // a half of the unit at bit 164 - e, for whole parts across the
+            // binade.
+            const int right = 164 - exponent;
+            if (right >= 1 && right <= 47) {
+                const uint64_t unit = uint64_t(1) << right;
+                const uint64_t lowest = (uint64_t(225) << 39) >> right;
+                const uint64_t highest = (uint64_t(225) << 40) >> right;
+                for (int k = 0; k < 200; ++k) {
+                    const uint64_t whole = lowest + next() % (highest - lowest + 1);
+                    const uint64_t half = whole * unit + unit / 2;
+                    for (uint64_t mantissa : {half / 225 - 1, half / 225, half / 225 + 1}) {
+                        if (mantissa >> 39 == 1) fractions.push_back(mantissa & kFractionMask);
+                    }
+                }
+            }
+            for (int k = 0; k < 2000; ++k) fractions.push_back(next() & kFractionMask);
+            for (uint64_t fraction : fractions) {
+                const Real48 bytes = Bytes(fraction, exponent, negative);
+                ASSERT_EQ(ArcsecOfReal48(bytes.data()), RoundedProductOfReal48(bytes.data(), 3600))
+                    << "exponent " << exponent << ", fraction " << fraction << ", negative "
+                    << negative;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 256 * 2 * 2000);
 }
 
 }  // namespace

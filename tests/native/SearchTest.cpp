@@ -87,15 +87,11 @@ protected:
         store.loaded = true;
     }
 
-    // A table of `stars` stars with nothing but their record numbers: what
-    // the designation search takes from the table is the count.
+    // A table of `stars` empty stars: what the designation search takes from
+    // the table is the count.
     void SetStarCount(int32_t stars) {
         store.table = StarTable{};
-        for (int32_t i = 0; i < stars; ++i) {
-            StarEntry star;
-            star.recordIndex = i;
-            store.table.Add(star, "");
-        }
+        for (int32_t i = 0; i < stars; ++i) store.table.Add(StarEntry{}, "");
     }
 
     // The table of the HR search: the first `stars` of three stars, the
@@ -108,7 +104,6 @@ protected:
             star.hrNumber = hrNumbers[i];
             star.raArcsec = 3600 * (i + 1) + 1800;
             star.decArcsec = -7200 * (i + 1);
-            star.recordIndex = i;
             store.table.Add(star, "");
         }
     }

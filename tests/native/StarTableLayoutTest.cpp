@@ -4,6 +4,7 @@
 // they differ from it.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -18,11 +19,29 @@ std::string LabelFor(int32_t index) {
     return std::string(size_t(index % 10), char('a' + index % 26));
 }
 
-StarEntry StarWithHr(int32_t hrNumber) {
+// Every fact of the star told apart by its index, signs and the ends of the
+// file's 16-bit ranges included.
+StarEntry StarFor(int32_t index) {
     StarEntry star;
-    star.hrNumber = int16_t(hrNumber);
-    star.recordIndex = hrNumber - 1;
+    star.raArcsec = 1296000 - index;
+    star.decArcsec = index % 2 ? -324000 + index : 324000 - index;
+    star.hrNumber = int16_t(index);
+    star.magnitude = index % 5 == 0 ? INT16_MIN : -146 + index;
+    star.pmRaMasPerYear = index % 5 == 1 ? INT16_MAX : -index;
+    star.pmDecMasPerYear = index % 5 == 2 ? INT16_MIN : index * 3;
+    star.colourClass = uint8_t(index % kColourClassCount);
     return star;
+}
+
+void ExpectSameStar(const StarEntry& read, const StarEntry& added) {
+    EXPECT_EQ(read.raArcsec, added.raArcsec);
+    EXPECT_EQ(read.decArcsec, added.decArcsec);
+    EXPECT_EQ(read.hrNumber, added.hrNumber);
+    EXPECT_EQ(read.magnitude, added.magnitude);
+    EXPECT_EQ(read.pmRaMasPerYear, added.pmRaMasPerYear);
+    EXPECT_EQ(read.pmDecMasPerYear, added.pmDecMasPerYear);
+    EXPECT_EQ(read.colourClass, added.colourClass);
+    EXPECT_EQ(read.Colour(), kColourClassTable[added.colourClass].colour);
 }
 
 TEST(StarTableLayout, StarsAddedBeyondTheRoomReservedKeepLabelsAndPlacements) {
@@ -30,15 +49,14 @@ TEST(StarTableLayout, StarsAddedBeyondTheRoomReservedKeepLabelsAndPlacements) {
     StarTable table;
     table.Reserve(5);  // far too small: the table moves several times
     for (int32_t index = 1; index <= kStars; ++index) {
-        table.Add(StarWithHr(index), LabelFor(index));
+        table.Add(StarFor(index), LabelFor(index));
         if (index % 3 == 0) table.Placement(index).x = index;  // placements made on the way
         if (index % 7 == 0) table.SetLabel(index, "kept " + std::to_string(index));
     }
     ASSERT_EQ(table.Count(), kStars);
     for (int32_t index = 1; index <= kStars; ++index) {
         SCOPED_TRACE(index);
-        EXPECT_EQ(table.Star(index).hrNumber, index);
-        EXPECT_EQ(table.Star(index).recordIndex, index - 1);
+        ExpectSameStar(table.Star(index), StarFor(index));
         const std::string expected = index % 7 == 0 ? "kept " + std::to_string(index) : LabelFor(index);
         EXPECT_EQ(std::string(table.LabelBytes(index)), expected);
         // The host reads up to the first zero; the bytes end there.
@@ -54,7 +72,7 @@ TEST(StarTableLayout, PlacementsReadAsZeroUntilAPassReachesThem) {
     constexpr int32_t kStars = 5000;
     StarTable table;
     table.Reserve(kStars);
-    for (int32_t index = 1; index <= kStars; ++index) table.Add(StarWithHr(index), "x");
+    for (int32_t index = 1; index <= kStars; ++index) table.Add(StarFor(index), "x");
     const StarTable& read = table;
     for (int32_t index : {1, 2, 1024, 1025, 4999, 5000}) {
         const ChartPlacement& placement = read.Placement(index);
@@ -90,9 +108,9 @@ TEST(StarTableLayout, PlacementsReadAsZeroUntilAPassReachesThem) {
 
 TEST(StarTableLayout, OnlyLabelsThatDifferFromThePlainLabelAreKeptApart) {
     StarTable table;
-    table.Add(StarWithHr(1), "abc");
-    table.Add(StarWithHr(2), std::string("ab\0cd", 5));
-    table.Add(StarWithHr(3), "");
+    table.Add(StarFor(1), "abc");
+    table.Add(StarFor(2), std::string("ab\0cd", 5));
+    table.Add(StarFor(3), "");
     const std::string merged = std::string("\x01\x05Name\x06", 7) + std::string(1, '\0') + "abc";
     for (int cycle = 0; cycle < 100; ++cycle) {
         table.SetLabel(1, merged);

@@ -344,7 +344,7 @@ int RunFirstTimingCommand(CommandContext& context) {
     PrintField("committed-added", Signed(after.committed, before.committed));
     if (what == "load") {
         CatalogInfo info;
-        context.Plugin().Export<GetCatalogInfoFn>("GetCatalogInfo")(&info);
+        context.Plugin().GetCatalogInfo()(&info);
         PrintField("stars", std::to_string(info.starCount));
     }
     return 0;

@@ -63,11 +63,9 @@ if $check_only; then
     exit 0
 fi
 
-# The host serves the proper names of IAU-CSN.txt beside it.
-files=(BSC5P.dll Tavorlin.exe IAU-CSN.txt STARSA.DAT STARSB.DAT)
-check_host_files "$dist" "./run view" "${files[@]}"
+check_host_files "$dist" "./run view" "${host_files[@]}"
 [ -n "${DISPLAY:-}" ] || fail "no X display (DISPLAY is not set): the window needs one"
-prepare_host_folder "$dist" "$work" "${files[@]}"
+prepare_host_folder "$dist" "$work" "${host_files[@]}"
 
 echo "Sky window on $DISPLAY; the host's log is in $work/view.log (close the window to end)."
 cd "$work"

@@ -33,3 +33,4 @@ std::string AnsiToUtf8(const std::string& ansi) { return FromWide(ToWide(ansi, C
 std::wstring Utf8ToWide(const std::string& utf8) { return ToWide(utf8, CP_UTF8); }
 std::wstring AnsiToWide(const std::string& ansi) { return ToWide(ansi, CP_ACP); }
 std::string WideToAnsi(const std::wstring& wide) { return FromWide(wide, CP_ACP); }
+std::string WideToUtf8(const std::wstring& wide) { return FromWide(wide, CP_UTF8); }

@@ -10,3 +10,4 @@ std::string AnsiToUtf8(const std::string& ansi);
 std::wstring Utf8ToWide(const std::string& utf8);
 std::wstring AnsiToWide(const std::string& ansi);
 std::string WideToAnsi(const std::wstring& wide);
+std::string WideToUtf8(const std::wstring& wide);

@@ -6,6 +6,7 @@
 
 #include "host/AnsiText.h"
 #include "host/ChartGridLayout.h"
+#include "host/HostTexts.h"
 #include "plugin/WindowsHandle.h"
 
 namespace {
@@ -107,8 +108,8 @@ void DrawCompass(HDC dc, HFONT font, const StereographicProjection& projection,
     const ScopedBrush brush(CreateSolidBrush(kCaptionColour));
     const ScopedSelection brushSelected(dc, brush.Get());
     double dx = 0, dy = 0;
-    if (DirectionAt(projection, cx, cy, true, dx, dy)) DrawArm(dc, font, cx, cy, dx, dy, "N");
-    if (DirectionAt(projection, cx, cy, false, dx, dy)) DrawArm(dc, font, cx, cy, dx, dy, "E");
+    if (DirectionAt(projection, cx, cy, true, dx, dy)) DrawArm(dc, font, cx, cy, dx, dy, TheChartTexts().north);
+    if (DirectionAt(projection, cx, cy, false, dx, dy)) DrawArm(dc, font, cx, cy, dx, dy, TheChartTexts().east);
 }
 
 void DrawPieces(HDC dc, const std::vector<std::vector<PlanePoint>>& pieces) {

@@ -57,7 +57,8 @@ std::string CaptionText(const CaptionFacts& facts, const ChartTexts& texts) {
             " \xC3\x97 " + FixedText(facts.fieldHeightDeg, 1, texts) + kDegree;
     text += kSeparator + facts.isoDate;
     text += kSeparator;
-    text += texts.limitBefore + FixedText(facts.limitMagnitude / 100.0, 2, texts) + texts.limitAfter;
+    text += texts.limitBefore + FixedText(facts.limitMagnitude / 100.0, 2, texts) +
+            texts.limitAfter;
     text += kSeparator;
     text += texts.frame;
     return text;

@@ -107,9 +107,10 @@ void DrawCompass(HDC dc, HFONT font, const StereographicProjection& projection,
     const ScopedSelection penSelected(dc, pen.Get());
     const ScopedBrush brush(CreateSolidBrush(kCaptionColour));
     const ScopedSelection brushSelected(dc, brush.Get());
+    const ChartTexts& texts = TheChartTexts();
     double dx = 0, dy = 0;
-    if (DirectionAt(projection, cx, cy, true, dx, dy)) DrawArm(dc, font, cx, cy, dx, dy, TheChartTexts().north);
-    if (DirectionAt(projection, cx, cy, false, dx, dy)) DrawArm(dc, font, cx, cy, dx, dy, TheChartTexts().east);
+    if (DirectionAt(projection, cx, cy, true, dx, dy)) DrawArm(dc, font, cx, cy, dx, dy, texts.north);
+    if (DirectionAt(projection, cx, cy, false, dx, dy)) DrawArm(dc, font, cx, cy, dx, dy, texts.east);
 }
 
 void DrawPieces(HDC dc, const std::vector<std::vector<PlanePoint>>& pieces) {

@@ -149,8 +149,9 @@ void DescriptionPanel::Paint() {
         const CodedTextWidth measure = [&](const std::string& coded) {
             return LayOutLabel(dc, *fonts_, coded.c_str(), 0, 0, false);
         };
+        const int32_t textWidth = width - 2 * kMarginPx;
         for (const std::string& line : CodedLines(description_))
-            for (const std::string& piece : WrappedCodedLine(line, width - 2 * kMarginPx, measure)) {
+            for (const std::string& piece : WrappedCodedLine(line, textWidth, measure)) {
                 LayOutLabel(dc, *fonts_, piece.c_str(), kMarginPx, y, true);
                 y += kLineSpacingPx;
                 if (!descriptionPrinted_) PrintDrawnLine(piece);

@@ -127,4 +127,8 @@ RiseSetTimes ComputeRiseSetTimes(double dayStartMjdUt, const Observer& observer,
     return times;
 }
 
+bool BeforeTheDaysRising(const RiseSetTimes& times, double eventHours) {
+    return times.kind == RiseSetKind::RisesAndSets && eventHours < times.riseHours;
+}
+
 }  // namespace astro

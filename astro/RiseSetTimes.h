@@ -44,4 +44,9 @@ struct RiseSetTimes {
 RiseSetTimes ComputeRiseSetTimes(double dayStartMjdUt, const Observer& observer,
                                  const EquatorialDegrees& j2000Place, double altitudeDegrees);
 
+// Whether an event of the day (its hours: the transit or the setting) comes
+// before the day's rising, and so ends the time above the horizon that began
+// with the rising of the day before. False unless the star rises and sets.
+bool BeforeTheDaysRising(const RiseSetTimes& times, double eventHours);
+
 }  // namespace astro

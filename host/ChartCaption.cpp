@@ -9,20 +9,15 @@ namespace {
 const std::string kSeparator = " \xC2\xB7 ";  // a middle dot
 const char kDegree[] = "\xC2\xB0";
 
-std::string Fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
 }  // namespace
 
-std::string RaHoursText(double raDeg) {
+std::string RaHoursText(double raDeg, const ChartTexts& texts) {
     // Tenths of a minute of time, folded into one day.
     long tenths = std::lround(raDeg * 40) % (24 * 600);
     if (tenths < 0) tenths += 24 * 600;
-    char text[32];
-    std::snprintf(text, sizeof text, "%ldh%02ld.%ldm", tenths / 600, tenths % 600 / 10, tenths % 10);
+    char text[48];
+    std::snprintf(text, sizeof text, "%ld%s%02ld%c%ld%s", tenths / 600, texts.hours,
+                  tenths % 600 / 10, texts.decimalPoint, tenths % 10, texts.minutes);
     return text;
 }
 
@@ -35,7 +30,9 @@ std::string DecDegreesText(double decDeg) {
     return text;
 }
 
-std::string RegionTitle(const std::string& regionName) {
+std::string RegionTitle(const std::string& regionName, const ChartTexts& texts) {
+    for (const RegionTitleEntry* entry = texts.regionTitles; entry->regionName; ++entry)
+        if (regionName == entry->regionName) return entry->title;
     std::string title;
     bool wordStart = true;
     for (char c : regionName) {
@@ -50,19 +47,22 @@ std::string RegionTitle(const std::string& regionName) {
     return title;
 }
 
-std::string CaptionText(const CaptionFacts& facts) {
+std::string CaptionText(const CaptionFacts& facts, const ChartTexts& texts) {
     std::string text;
     if (!facts.title.empty()) text += facts.title + kSeparator;
-    text += "centre " + RaHoursText(facts.centreRaDeg) + " " + DecDegreesText(facts.centreDecDeg);
+    text += std::string(texts.centre) + " " + RaHoursText(facts.centreRaDeg, texts) + " " +
+            DecDegreesText(facts.centreDecDeg);
     text += kSeparator;
-    text += "field " + Fixed(facts.fieldWidthDeg, 1) + kDegree + " \xC3\x97 " +
-            Fixed(facts.fieldHeightDeg, 1) + kDegree;
+    text += std::string(texts.field) + " " + FixedText(facts.fieldWidthDeg, 1, texts) + kDegree +
+            " \xC3\x97 " + FixedText(facts.fieldHeightDeg, 1, texts) + kDegree;
     text += kSeparator + facts.isoDate;
     text += kSeparator;
-    text += "stars to mag " + Fixed(facts.limitMagnitude / 100.0, 2);
+    text += texts.limitBefore + FixedText(facts.limitMagnitude / 100.0, 2, texts) +
+            texts.limitAfter;
     text += kSeparator;
-    text += "labels to mag " + Fixed(facts.labelMagnitude / 100.0, 2);
+    text += texts.labelsBefore + FixedText(facts.labelMagnitude / 100.0, 2, texts) +
+            texts.labelsAfter;
     text += kSeparator;
-    text += "J2000";
+    text += texts.frame;
     return text;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/ChartDecorations.h"
+#include "host/HostTexts.h"
 #include "plugin/WindowsHandle.h"
 
 namespace {
@@ -64,7 +65,7 @@ CompassArm PlanArm(HDC dc, HFONT font, const StereographicProjection& projection
         arm.head[side + 1] = {arm.tip.x + LONG(std::lround(hx * kHeadPx)),
                               arm.tip.y + LONG(std::lround(hy * kHeadPx))};
     }
-    arm.letter = north ? "N" : "E";
+    arm.letter = north ? TheChartTexts().north : TheChartTexts().east;
     const SIZE size = MeasureText(dc, font, arm.letter);
     arm.letterAt = {cx + LONG(std::lround(dx * kLetterDistancePx)) - size.cx / 2,
                     cy + LONG(std::lround(dy * kLetterDistancePx)) - size.cy / 2};

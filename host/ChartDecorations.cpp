@@ -6,6 +6,7 @@
 
 #include "host/AnsiText.h"
 #include "host/ChartGridLayout.h"
+#include "host/HostTexts.h"
 #include "host/PanelPlacement.h"
 #include "plugin/WindowsHandle.h"
 

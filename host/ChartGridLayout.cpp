@@ -85,13 +85,14 @@ std::string DecLineText(double decDeg, double stepDeg) {
     return text;
 }
 
-std::string RaLineText(double raDeg, double stepDeg) {
+std::string RaLineText(double raDeg, double stepDeg, const ChartTexts& texts) {
     const long minutes = std::lround(raDeg * 4) % (24 * 60);  // of time
-    char text[32];
+    char text[48];
     if (stepDeg >= 15 && minutes % 60 == 0)
-        std::snprintf(text, sizeof text, "%ldh", minutes / 60);
+        std::snprintf(text, sizeof text, "%ld%s", minutes / 60, texts.hours);
     else
-        std::snprintf(text, sizeof text, "%ldh%02ldm", minutes / 60, minutes % 60);
+        std::snprintf(text, sizeof text, "%ld%s%02ld%s", minutes / 60, texts.hours, minutes % 60,
+                      texts.minutes);
     return text;
 }
 

@@ -9,6 +9,7 @@
 
 #include "astro/Direction.h"
 #include "host/ChartProjection.h"
+#include "host/HostTexts.h"
 
 struct PlanePoint {
     double xPx;
@@ -51,9 +52,9 @@ struct GridTick {
 std::vector<GridTick> GridTicks(const StereographicProjection& projection);
 
 // The names of grid lines: "+10°", "−5°30'" for declination; "5h", "5h30m"
-// for right ascension.
+// for right ascension (its units in the host's language).
 std::string DecLineText(double decDeg, double stepDeg);
-std::string RaLineText(double raDeg, double stepDeg);
+std::string RaLineText(double raDeg, double stepDeg, const ChartTexts& texts = TheChartTexts());
 
 // ---- implementation of the template
 

@@ -4,6 +4,7 @@
 
 #include "host/ChartDecorations.h"
 #include "host/ChartServiceState.h"
+#include "host/HostTexts.h"
 #include "plugin/WindowsHandle.h"
 
 namespace {
@@ -29,7 +30,7 @@ SIZE LayOutLegend(HDC dc, HFONT font, LegendPanel& legend, bool draw) {
 
     // The magnitudes: a disc of each size over its magnitude.
     if (draw) legend.sizeCentres.clear();
-    title("Magnitude");
+    title(TheChartTexts().legendMagnitude);
     int32_t largest = 1;
     for (const LegendSize& size : legend.sizes) largest = std::max(largest, SymbolDiameterPx(size.sizeCode));
     int32_t x = left;
@@ -54,7 +55,7 @@ SIZE LayOutLegend(HDC dc, HFONT font, LegendPanel& legend, bool draw) {
     if (draw) legend.colourCentres.clear();
     if (!legend.colours.empty()) {
         y += kRowGapPx;
-        title("B\xE2\x88\x92V colour");
+        title(TheChartTexts().legendColour);
         const int32_t diameter = SymbolDiameterPx(kColourSampleSizeCode);
         const int32_t rowWidth = std::max(widest, int32_t(150));
         x = left;

@@ -7,9 +7,10 @@
 
 namespace {
 
-std::string Hundredths(int32_t value) {
+std::string Hundredths(int32_t value, const ChartTexts& texts) {
     char text[32];
-    std::snprintf(text, sizeof text, "%s%d.%02d", value < 0 ? "-" : "", (value < 0 ? -value : value) / 100,
+    std::snprintf(text, sizeof text, "%s%d%c%02d", value < 0 ? "-" : "",
+                  (value < 0 ? -value : value) / 100, texts.decimalPoint,
                   (value < 0 ? -value : value) % 100);
     return text;
 }
@@ -27,20 +28,20 @@ std::vector<LegendSize> LegendSizes(int32_t limitMagnitude, int32_t maxSymbolSiz
     return sizes;
 }
 
-std::vector<LegendColour> LegendColours() {
+std::vector<LegendColour> LegendColours(const ChartTexts& texts) {
     std::vector<LegendColour> colours;
     constexpr size_t kClasses = sizeof kColourClassTable / sizeof kColourClassTable[0];
     for (size_t i = 0; i < kClasses; ++i) {
         const ColourClass& colourClass = kColourClassTable[i];
         std::string text;
         if (i == 0)
-            text = "< " + Hundredths(colourClass.threshold);
+            text = "< " + Hundredths(colourClass.threshold, texts);
         else if (i + 1 == kClasses)
             // The last class ends at a B-V no star reaches.
-            text = "\xE2\x89\xA5 " + Hundredths(kColourClassTable[i - 1].threshold);
+            text = "\xE2\x89\xA5 " + Hundredths(kColourClassTable[i - 1].threshold, texts);
         else
-            text = Hundredths(kColourClassTable[i - 1].threshold) + "\xE2\x80\x93" +
-                   Hundredths(colourClass.threshold - 1);
+            text = Hundredths(kColourClassTable[i - 1].threshold, texts) + "\xE2\x80\x93" +
+                   Hundredths(colourClass.threshold - 1, texts);
         colours.push_back({colourClass.colour, text});
     }
     return colours;

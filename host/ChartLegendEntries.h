@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "host/HostTexts.h"
+
 struct LegendSize {
     int32_t magnitude;  // hundredths
     int32_t sizeCode;   // as the plug-in's chart pass gives it
@@ -22,5 +24,6 @@ struct LegendColour {
 // would be more than nine).
 std::vector<LegendSize> LegendSizes(int32_t limitMagnitude, int32_t maxSymbolSize);
 
-// The colour classes in the plug-in's order, bluest first.
-std::vector<LegendColour> LegendColours();
+// The colour classes in the plug-in's order, bluest first; their ranges
+// written with the language's decimal point.
+std::vector<LegendColour> LegendColours(const ChartTexts& texts = TheChartTexts());

@@ -12,11 +12,13 @@
 #include "host/ChartDecorations.h"
 #include "host/ChartServiceState.h"
 #include "host/ChartLabels.h"
+#include "host/ChartText.h"
 #include "host/ConstellationLines.h"
 #include "host/DescriptionReading.h"
 #include "host/HostContext.h"
 #include "host/HostFiles.h"
 #include "host/HostOutput.h"
+#include "host/HostTexts.h"
 #include "plugin/HostExports.h"
 #include "plugin/HostVocabulary.h"
 
@@ -176,6 +178,42 @@ void ChartSession::DrawOverlay(const std::string& caption, const std::vector<Pix
     DrawStarLabels(dc, host.Fonts(), host.drawn, overlay_.frame, overlay_.KeepClear(), rings,
                    &host.missingGlyphs);
     DrawChartOverlay(dc, font.Get(), overlay_);
+    overlayMissingGlyphs_ = 0;
+    for (const std::string& text : OverlayTexts())
+        overlayMissingGlyphs_ += MissingGlyphsIn(dc, font.Get(), text);
+}
+
+std::vector<std::string> ChartSession::OverlayTexts() const {
+    const ChartTexts& texts = TheChartTexts();
+    std::vector<std::string> drawn;
+    if (!overlay_.caption.empty()) drawn.push_back(overlay_.caption);
+    const LegendPanel& legend = overlay_.legend;
+    if (legend.shown) {
+        drawn.push_back(texts.legendMagnitude);
+        for (const LegendSize& size : legend.sizes) drawn.push_back(size.text);
+        if (!legend.colours.empty()) drawn.push_back(texts.legendColour);
+        for (const LegendColour& colour : legend.colours) drawn.push_back(colour.text);
+    }
+    if (overlay_.compass.shown) {
+        drawn.push_back(texts.north);
+        drawn.push_back(texts.east);
+    }
+    for (const PlacedText& label : overlay_.gridLabels) drawn.push_back(label.text);
+    return drawn;
+}
+
+void ChartSession::PrintOverlayTexts() const {
+    const ChartTexts& texts = TheChartTexts();
+    PrintField("caption", overlay_.caption);
+    if (!itemised_) return;
+    if (overlay_.legend.shown) {
+        PrintField("legend-title", texts.legendMagnitude);
+        if (!overlay_.legend.colours.empty()) PrintField("legend-title", texts.legendColour);
+    }
+    if (overlay_.compass.shown)
+        PrintField("compass", std::string(texts.north) + " " + texts.east);
+    for (const PlacedText& label : overlay_.gridLabels) PrintField("grid-text", label.text);
+    PrintField("overlay-missing-glyphs", std::to_string(overlayMissingGlyphs_));
 }
 
 void ChartSession::NewFrame(int32_t widthPx, int32_t heightPx) {
@@ -222,7 +260,7 @@ int32_t ChartSession::StarsInRuns() const {
 
 void ChartSession::PrintResults() {
     const ChartServiceState& host = TheChartServiceState();
-    PrintField("caption", overlay_.caption);
+    PrintOverlayTexts();
     PrintField("boundaries", boundariesDrawn_.empty() ? "none" : boundariesDrawn_);
     PrintField("stars-shown", std::to_string(StarsInRuns()));
     if (itemised_) {

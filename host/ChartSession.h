@@ -59,6 +59,14 @@ public:
     const ChartCanvas& Canvas() const { return *canvas_; }
     // The runs of visible stars that the last pass reported.
     const std::vector<IndexRun>& Runs() const { return runs_; }
+    // The constellation boundary file the last frame drew, or empty.
+    const std::string& BoundariesDrawn() const { return boundariesDrawn_; }
+
+    // What the overlay says: the caption; itemised (ItemisedChartOutput)
+    // also the legend's headings, the compass's letters, the grid labels'
+    // texts and how many characters of them the chart's font has no glyph
+    // for.
+    void PrintOverlayTexts() const;
 
     // The summary lines: stars shown, runs (each run itemised as
     // ItemisedChartOutput says); with --list-stars one line per
@@ -67,6 +75,8 @@ public:
 
 private:
     int32_t StarsInRuns() const;
+    // Every text the overlay drew, UTF-8.
+    std::vector<std::string> OverlayTexts() const;
     // The legend's samples, the panels and the grid labels, as drawn.
     void PrintOverlay() const;
 
@@ -86,6 +96,7 @@ private:
     std::unique_ptr<ChartCanvas> canvas_;
     std::vector<IndexRun> runs_;
     ChartOverlay overlay_;
+    int32_t overlayMissingGlyphs_ = 0;
     std::string boundariesDrawn_;  // the boundary file drawn, if any
 };
 

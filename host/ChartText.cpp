@@ -1,4 +1,7 @@
 #include "host/ChartText.h"
+
+#include "host/AnsiText.h"
+#include "host/CodedRuns.h"
 #include "host/HostFiles.h"
 #include "host/WineFonts.h"
 #include "plugin/HostVocabulary.h"
@@ -9,8 +12,6 @@
 #include <vector>
 
 namespace {
-
-bool IsCode(char c) { return c >= kCodeNormal && c <= kLastFormattingCode; }
 
 ScopedFont MakeFont(int32_t heightPx, bool italic, bool symbol) {
     // A negative height asks for the character height rather than the cell.
@@ -81,35 +82,24 @@ int32_t LayOutLabel(HDC dc, const ChartFonts& fonts, const char* text, int32_t x
     const ScopedSelection restoreFont(dc, GetCurrentObject(dc, OBJ_FONT));
     if (draw) SetBkMode(dc, TRANSPARENT);
 
-    ChartFonts::Face face = ChartFonts::kNormal;
-    bool superscript = false;
     int32_t width = 0;
-    const char* at = text;
-    while (*at != kCodeEndLine) {
-        if (IsCode(*at)) {
-            switch (*at) {
-            case kCodeNormal: face = ChartFonts::kNormal; break;
-            case kCodeSymbolFont: face = ChartFonts::kSymbol; break;
-            case kCodeSuperscriptBegin: superscript = true; break;
-            case kCodeSuperscriptEnd: superscript = false; break;
-            case kCodeNameBegin: face = ChartFonts::kName; break;
-            case kCodeNameEnd: face = ChartFonts::kNormal; break;
-            }
-            ++at;
-            continue;
-        }
-        // A run of characters in one style.
-        const char* runEnd = at;
-        while (*runEnd != kCodeEndLine && !IsCode(*runEnd)) ++runEnd;
-        const int count = int(runEnd - at);
-        SelectObject(dc, fonts.Font(face, superscript));
+    for (const CodedRun& run : CodedRuns(text)) {
+        const ChartFonts::Face face = run.face == RunFace::kSymbol ? ChartFonts::kSymbol
+                                      : run.face == RunFace::kName ? ChartFonts::kName
+                                                                   : ChartFonts::kNormal;
+        SelectObject(dc, fonts.Font(face, run.superscript));
+        const int count = int(run.text.size());
         // Tops aligned: the smaller superscript font sits high.
         width += face == ChartFonts::kSymbol
-                     ? SymbolRun(dc, at, count, x + width, y, draw, missingGlyphs)
-                     : AnsiRun(dc, at, count, x + width, y, draw, missingGlyphs);
-        at = runEnd;
+                     ? SymbolRun(dc, run.text.data(), count, x + width, y, draw, missingGlyphs)
+                     : AnsiRun(dc, run.text.data(), count, x + width, y, draw, missingGlyphs);
     }
     return width;
+}
+
+int32_t MissingGlyphsIn(HDC dc, HFONT font, const std::string& utf8) {
+    const ScopedSelection selected(dc, font);
+    return MissingGlyphs(dc, Utf8ToWide(utf8));
 }
 
 namespace {

@@ -36,6 +36,9 @@ private:
 int32_t LayOutLabel(HDC dc, const ChartFonts& fonts, const char* text, int32_t x, int32_t y,
                     bool draw, int32_t* missingGlyphs = nullptr);
 
+// Characters of a UTF-8 text that `font` has no glyph for.
+int32_t MissingGlyphsIn(HDC dc, HFONT font, const std::string& utf8);
+
 // Makes the label faces available: registers `fontFiles` for this process,
 // then, if no Symbol font is installed, the font files that Wine ships
 // (Debian's fonts-wine), which Wine does not always register itself.

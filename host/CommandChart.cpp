@@ -14,6 +14,7 @@
 #include "host/HostCommands.h"
 #include "host/HostContext.h"
 #include "host/HostOutput.h"
+#include "host/HostTexts.h"
 #include "host/UserCommands.h"
 
 namespace {
@@ -117,7 +118,7 @@ int RunDetailCommand(CommandContext& context) {
     session.DetailCalculate(raFrom, raTo, decFrom, decTo);
     session.DrawUnderlay();
     const int32_t drawnTrue = session.DrawDetail();
-    session.DrawOverlay(Caption("Detail", chart));
+    session.DrawOverlay(Caption(TheChartTexts().detailTitle, chart));
     session.WritePicture();
     PrintField("objects-drawn", std::to_string(drawnTrue));
     session.PrintResults();

@@ -167,5 +167,5 @@ BSC_HOST_API void BSC_STDCALL ShowRiseSettDialog(double altitudeDegrees, double 
         }
     }
     std::fflush(stdout);
-    if (dialog.presenter) dialog.presenter({raDegrees, decDegrees, date, setup, times});
+    if (dialog.presenter) dialog.presenter({raDegrees, decDegrees, date, dateMjd, setup, times});
 }

@@ -28,6 +28,7 @@ struct RiseSetReport {
     double raDegrees = 0.0;
     double decDegrees = 0.0;
     std::string date;  // the calendar day of the times, YYYY-MM-DD
+    double dateMjd = 0.0;  // its 0h
     RiseSetDialogSetup setup;
     astro::RiseSetTimes times;
 };

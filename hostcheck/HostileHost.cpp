@@ -8,6 +8,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "host/AnsiText.h"
 #include "host/HostContext.h"
 #include "host/HostOutput.h"
 #include "plugin/HostVocabulary.h"
@@ -22,6 +23,14 @@ BOOL CALLBACK FindVisibleDialog(HWND window, LPARAM found) {
     char className[16] = {};
     GetClassNameA(window, className, sizeof className);
     if (std::strcmp(className, "#32770") != 0 || !IsWindowVisible(window)) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+BOOL CALLBACK FindMainWindow(HWND window, LPARAM found) {
+    char className[32] = {};
+    GetClassNameA(window, className, sizeof className);
+    if (std::strcmp(className, kHostMainWindowClass) != 0) return TRUE;
     *reinterpret_cast<HWND*>(found) = window;
     return FALSE;
 }
@@ -42,6 +51,11 @@ void CALLBACK AnswerRequest(HWND, UINT, UINT_PTR, DWORD) {
         HWND dialog = nullptr;
         EnumThreadWindows(GetCurrentThreadId(), FindVisibleDialog, LPARAM(&dialog));
         if (!dialog || !EndDialog(dialog, endCode)) request += " (no dialog)";
+    } else if (request.compare(0, 6, "title ") == 0) {
+        HWND main = nullptr;
+        EnumThreadWindows(GetCurrentThreadId(), FindMainWindow, LPARAM(&main));
+        if (!main || !SetWindowTextW(main, Utf8ToWide(request.substr(6)).c_str()))
+            request += " (no main window)";
     } else {
         request += " (unknown)";
     }

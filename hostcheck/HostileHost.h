@@ -17,6 +17,9 @@ void ReshapeConstellations(std::optional<int32_t> records, std::optional<int32_t
 // deletes the file:
 //   quit          PostQuitMessage(0): the host quits while the dialog is open
 //   end-dialog N  EndDialog(the visible dialog of this thread, N)
+//   title TEXT    the main window of this thread titled TEXT (UTF-8): the
+//                 tests find a window by a unique title, and retitle it
+//                 before a picture of what a person sees
 void StartHostRequests(const std::string& requestPath);
 
 // "quit-pending: 1" and takes the WM_QUIT when one waits in this thread's

@@ -63,8 +63,9 @@ OptionGroup CheckOptions() {
                                                  " 90\", ..."},
                 {"--constellation-count", "N", "\"CNAME\" reports N records, whatever it"
                                                " holds"},
-                {"--host-requests", "PATH", "while a dialog is open, do what PATH asks (quit,"
-                                            " end-dialog N); print quit-pending at the end"},
+                {"--host-requests", "PATH", "while a message loop runs, do what PATH asks (quit,"
+                                            " end-dialog N, title TEXT); print quit-pending at"
+                                            " the end"},
             },
             [](const std::string& name, const std::vector<std::string>& values,
                HostOptions& options) {

@@ -100,9 +100,8 @@ check_chart_shape
 [ "$mode" = check ] && exit 0
 [ "$mode" = build ] && "$root/run" dist
 
-dist_files=(BSC5P.dll Tavorlin.exe IAU-CSN.txt constbnd.dat STARSA.DAT STARSB.DAT)
-check_host_files "$dist" "./run demo" "${dist_files[@]}"
-prepare_host_folder "$dist" "$work" "${dist_files[@]}"
+check_host_files "$dist" "./run demo" "${host_files[@]}"
+prepare_host_folder "$dist" "$work" "${host_files[@]}"
 
 [ -n "$out" ] || out="$work/$region.png"
 mkdir -p "$(dirname "$out")" || fail "cannot make the folder of $out"

@@ -95,10 +95,8 @@ done
 [ -n "${DISPLAY:-}" ] || fail "no X display (DISPLAY is not set): the window needs one"
 [ "$mode" = build ] && "$root/run" dist
 
-# The host serves the proper names of IAU-CSN.txt beside it.
-files=(BSC5P.dll Tavorlin.exe IAU-CSN.txt STARSA.DAT STARSB.DAT)
-check_host_files "$dist" "./run view" "${files[@]}"
-prepare_host_folder "$dist" "$work" "${files[@]}"
+check_host_files "$dist" "./run view" "${host_files[@]}"
+prepare_host_folder "$dist" "$work" "${host_files[@]}"
 
 echo "Sky window on $DISPLAY; the host's log is in $work/view.log (close the window to end)."
 cd "$work"

@@ -2,8 +2,8 @@
 
 #include "host/ChartOptions.h"
 #include "host/HostOptions.h"
+#include "host/HostTexts.h"
 #include "host/view/DialogTemplate.h"
-#include "host/view/ViewTexts.h"
 
 namespace {
 

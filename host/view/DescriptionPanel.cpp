@@ -1,15 +1,18 @@
 #include "host/view/DescriptionPanel.h"
 
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
 
 #include "host/AnsiText.h"
+#include "host/CodedRuns.h"
 #include "host/DescriptionReading.h"
+#include "host/HostOutput.h"
+#include "host/HostTexts.h"
+#include "host/view/PanelLines.h"
 #include "host/view/ScopedGdi.h"
-#include "host/view/ViewTexts.h"
 #include "host/view/WindowProcedure.h"
-#include "plugin/HostVocabulary.h"
 
 namespace {
 
@@ -32,35 +35,11 @@ void RegisterPanelClass(HINSTANCE instance, WNDPROC procedure) {
         throw std::runtime_error("cannot register the description panel's class");
 }
 
-// A coded line cut at its "; " separators into pieces no wider than
-// `widthPx`; each piece after the first starts in the face and size that
-// were in force where it was cut.
-std::vector<std::string> WrappedLine(HDC dc, const ChartFonts& fonts, const std::string& line,
-                                     int32_t widthPx) {
-    std::vector<std::string> pieces;
-    std::string rest = line;
-    while (LayOutLabel(dc, fonts, rest.c_str(), 0, 0, false) > widthPx) {
-        size_t cut = std::string::npos;
-        for (size_t at = rest.find(';'); at != std::string::npos; at = rest.find(';', at + 1))
-            if (LayOutLabel(dc, fonts, rest.substr(0, at + 1).c_str(), 0, 0, false) <= widthPx)
-                cut = at + 1;
-        if (cut == std::string::npos) break;
-        // The codes in force at the cut: the last face code and superscript state.
-        char face = kCodeNormal;
-        bool superscript = false;
-        for (size_t i = 0; i < cut; ++i) {
-            if (rest[i] == kCodeNormal || rest[i] == kCodeSymbolFont) face = rest[i];
-            if (rest[i] == kCodeSuperscriptBegin) superscript = true;
-            if (rest[i] == kCodeSuperscriptEnd) superscript = false;
-        }
-        pieces.push_back(rest.substr(0, cut));
-        size_t next = cut;
-        while (next < rest.size() && rest[next] == ' ') ++next;
-        const std::string size = superscript ? std::string(1, kCodeSuperscriptBegin) : "";
-        rest = std::string(1, face) + "    " + size + rest.substr(next);
-    }
-    pieces.push_back(rest);
-    return pieces;
+// A drawn piece of the description, for a person watching the log: the
+// runs it was drawn in, and its text as it reads.
+void PrintDrawnLine(const std::string& piece) {
+    PrintField("panel-line", std::to_string(CodedRuns(piece).size()) + " " + ReadableLine(piece));
+    std::fflush(stdout);
 }
 
 struct GlobalMemoryTraits {
@@ -99,6 +78,7 @@ DescriptionPanel::DescriptionPanel(HWND parent, int controlId) {
 
 void DescriptionPanel::ShowDescription(const std::string& text) {
     description_ = text;
+    descriptionPrinted_ = false;
     InvalidateRect(window_, nullptr, TRUE);
 }
 
@@ -166,12 +146,17 @@ void DescriptionPanel::Paint() {
         SetTextColor(dc, kHintColour);
         DrawTextW(dc, texts.panelHint, -1, &box, DT_WORDBREAK);
     } else {
+        const CodedTextWidth measure = [&](const std::string& coded) {
+            return LayOutLabel(dc, *fonts_, coded.c_str(), 0, 0, false);
+        };
+        const int32_t textWidth = width - 2 * kMarginPx;
         for (const std::string& line : CodedLines(description_))
-            for (const std::string& piece :
-                 WrappedLine(dc, *fonts_, line, width - 2 * kMarginPx)) {
+            for (const std::string& piece : WrappedCodedLine(line, textWidth, measure)) {
                 LayOutLabel(dc, *fonts_, piece.c_str(), kMarginPx, y, true);
                 y += kLineSpacingPx;
+                if (!descriptionPrinted_) PrintDrawnLine(piece);
             }
+        descriptionPrinted_ = true;
     }
 
     if (!status_.empty()) {

@@ -36,6 +36,7 @@ private:
     HWND window_ = nullptr;
     HWND tabNext_ = nullptr;
     std::string description_;
+    bool descriptionPrinted_ = false;  // its drawn lines, once per description
     std::wstring status_;
     std::unique_ptr<ChartFonts> fonts_;
 };

@@ -1,9 +1,9 @@
 #include "host/view/DetailView.h"
 
+#include "host/HostTexts.h"
 #include "host/view/CodedTitle.h"
 #include "host/view/DialogTemplate.h"
 #include "host/view/ScopedGdi.h"
-#include "host/view/ViewTexts.h"
 
 namespace {
 

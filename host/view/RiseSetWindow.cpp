@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <cwchar>
 
+#include "astro/JulianDate.h"
+#include "host/AnsiText.h"
+#include "host/HostOutput.h"
+#include "host/HostTexts.h"
 #include "host/RiseSetDialog.h"
 #include "host/view/CodedTitle.h"
 #include "host/view/DialogTemplate.h"
-#include "host/view/ViewTexts.h"
 
 namespace {
 
@@ -31,13 +34,27 @@ std::wstring ClockText(double hours) {
     return text;
 }
 
-std::wstring Degrees(double value, wchar_t positive, wchar_t negative) {
-    wchar_t text[32];
-    std::swprintf(text, 32, L"%.4f\u00b0 %lc", std::fabs(value), value < 0 ? negative : positive);
-    return text;
+// "51.4769° N", in the host's language.
+std::wstring Degrees(double value, const wchar_t* positive, const wchar_t* negative) {
+    return Utf8ToWide(FixedText(std::fabs(value), 4, TheChartTexts())) + L"\u00b0 " +
+           (value < 0 ? negative : positive);
 }
 
 std::wstring Widened(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
+
+// A time of the day; one that comes before the day's rising ends the time
+// above the horizon that began the day before, and says so.
+std::wstring EventText(const RiseSetReport& report, double hours) {
+    std::wstring text = ClockText(hours);
+    if (!astro::BeforeTheDaysRising(report.times, hours)) return text;
+    const astro::CalendarDate dayBefore = astro::CalendarDateForMjd(report.dateMjd - 1);
+    wchar_t date[16];
+    std::swprintf(date, 16, L"%04d-%02d-%02d", int(dayBefore.year), int(dayBefore.month),
+                  int(dayBefore.day));
+    wchar_t note[96];
+    std::swprintf(note, 96, TheViewTexts().riseSetAfterRisingOn, date);
+    return text + L"  " + note;
+}
 
 INT_PTR CALLBACK RiseSetDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -61,27 +78,29 @@ void PresentRiseSet(const RiseSetReport& report) {
     wchar_t zone[32];
     std::swprintf(zone, 32, L"%ls%+g", texts.riseSetZone, report.setup.utcOffsetHours);
 
-    DialogTemplate dialog(texts.riseSetCaption, 240, 112);
-    const int16_t labelX = 8, valueX = 70, valueWidth = 132;
+    DialogTemplate dialog(texts.riseSetCaption, 270, 112);
+    const int16_t labelX = 8, valueX = 70, valueWidth = 192;
     int16_t y = 8;
-    dialog.Add(DialogTemplate::kStatic, kTitleId, SS_OWNERDRAW, labelX, y, 224, 11, L"");
+    dialog.Add(DialogTemplate::kStatic, kTitleId, SS_OWNERDRAW, labelX, y, 254, 11, L"");
     y += 17;
     auto row = [&](const wchar_t* label, const std::wstring& value) {
         dialog.Add(DialogTemplate::kStatic, 0xFFFF, SS_LEFT, labelX, y, valueX - labelX - 2, 10,
                    label);
         dialog.Add(DialogTemplate::kStatic, 0xFFFF, SS_LEFT | SS_NOPREFIX, valueX, y, valueWidth,
                    10, value);
+        // What the dialog says, for a person watching the log.
+        PrintField("rise-set-row", WideToUtf8(std::wstring(label) + L" " + value));
         y += 11;
     };
     row(texts.riseSetDate, Widened(report.date) + L"  (" + zone + L")");
-    row(texts.riseSetObserver, Degrees(report.setup.observer.latitudeDegrees, L'N', L'S') +
-                                   L",  " +
-                                   Degrees(report.setup.observer.longitudeEastDegrees, L'E', L'W'));
+    row(texts.riseSetObserver,
+        Degrees(report.setup.observer.latitudeDegrees, texts.north, texts.south) + L",  " +
+            Degrees(report.setup.observer.longitudeEastDegrees, texts.east, texts.west));
     switch (report.times.kind) {
     case astro::RiseSetKind::RisesAndSets:
         row(texts.riseSetRise, ClockText(report.times.riseHours));
-        row(texts.riseSetTransit, ClockText(report.times.transitHours));
-        row(texts.riseSetSet, ClockText(report.times.setHours));
+        row(texts.riseSetTransit, EventText(report, report.times.transitHours));
+        row(texts.riseSetSet, EventText(report, report.times.setHours));
         break;
     case astro::RiseSetKind::AlwaysAbove:
         row(texts.riseSetTransit, ClockText(report.times.transitHours));
@@ -92,8 +111,9 @@ void PresentRiseSet(const RiseSetReport& report) {
         row(L"", texts.riseSetNeverRises);
         break;
     }
-    dialog.Add(DialogTemplate::kButton, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 182, 92, 50, 14,
+    dialog.Add(DialogTemplate::kButton, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 212, 92, 50, 14,
                texts.close);
+    std::fflush(stdout);
     dialog.Run(g_owner, RiseSetDialogProc, 0);
 }
 

@@ -90,6 +90,9 @@ void SkyChart::Render(const SkyViewState& view, int32_t widthPx, int32_t heightP
                            " size " + std::to_string(widthPx) + "x" + std::to_string(heightPx) +
                            " stars " + std::to_string(stars) + " runs " +
                            std::to_string(session_.Runs().size()));
+    const std::string& boundaries = session_.BoundariesDrawn();
+    PrintField("boundaries", boundaries.empty() ? "none" : boundaries);
+    session_.PrintOverlayTexts();
     std::fflush(stdout);
 }
 

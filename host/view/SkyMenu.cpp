@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "host/AnsiText.h"
+#include "host/HostTexts.h"
 #include "host/view/ScopedGdi.h"
-#include "host/view/ViewTexts.h"
 
 namespace {
 

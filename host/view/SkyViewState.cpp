@@ -90,6 +90,19 @@ bool SkyViewState::PlaceUnder(int32_t widthPx, int32_t heightPx, double raDeg, d
     return false;
 }
 
+bool SkyViewState::BringIntoView(int32_t widthPx, int32_t heightPx, double xPx, double yPx,
+                                 double marginPx) {
+    auto inside = [&](double at, int32_t length) {
+        if (length < 2 * marginPx) return length / 2.0;
+        return std::min(length - marginPx, std::max(marginPx, at));
+    };
+    const double toX = inside(xPx, widthPx), toY = inside(yPx, heightPx);
+    if (toX == xPx && toY == yPx) return false;
+    double ra = 0, dec = 0;
+    return PositionAt(widthPx, heightPx, xPx, yPx, ra, dec) &&
+           PlaceUnder(widthPx, heightPx, ra, dec, toX, toY);
+}
+
 void SkyViewState::ZoomAbout(int32_t widthPx, int32_t heightPx, double xPx, double yPx,
                              double factor) {
     double ra = 0, dec = 0;

@@ -50,6 +50,13 @@ public:
     bool PlaceUnder(int32_t widthPx, int32_t heightPx, double raDeg, double decDeg, double xPx,
                     double yPx);
 
+    // Pans the least that puts the chart pixel (xPx, yPx) at least
+    // `marginPx` inside every edge (the middle, for a chart narrower than
+    // two margins): how a star picked from the keyboard comes into view.
+    // False when it is there already, or cannot be brought there.
+    bool BringIntoView(int32_t widthPx, int32_t heightPx, double xPx, double yPx,
+                       double marginPx);
+
     // Multiplies the field by `factor` (below 1 zooms in), within the window's
     // limits, keeping the sky point under (xPx, yPx) where it is.
     void ZoomAbout(int32_t widthPx, int32_t heightPx, double xPx, double yPx, double factor);

@@ -9,11 +9,11 @@
 #include "host/AnsiText.h"
 #include "host/DescriptionReading.h"
 #include "host/HostOutput.h"
+#include "host/HostTexts.h"
 #include "host/MainWindow.h"
 #include "host/WineFonts.h"
 #include "plugin/HostVocabulary.h"
 #include "host/view/SkyMenu.h"
-#include "host/view/ViewTexts.h"
 #include "host/view/WindowProcedure.h"
 
 namespace {
@@ -177,14 +177,30 @@ void SkyWindow::Rerender() {
 
 void SkyWindow::UpdateStatus() {
     const ViewTexts& texts = TheViewTexts();
-    wchar_t line[160];
-    std::swprintf(line, 160, texts.statusField, view_.FieldDeg(), view_.LimitMagnitude() / 100.0,
-                  view_.LabelMagnitude() / 100.0);
-    wchar_t centre[96];
-    std::swprintf(centre, 96, L"RA %.3f\u00b0   Dec %+.3f\u00b0   J2000", view_.CentreRaDeg(),
-                  view_.CentreDecDeg());
-    panel_->ShowStatus(std::wstring(line) + L"\n" + centre + L"\n" +
-                       AnsiToWide(commands_.ChartDate()));
+    const ChartTexts& chartTexts = TheChartTexts();
+    auto number = [&](double value, int decimals) {
+        return Utf8ToWide(FixedText(value, decimals, chartTexts));
+    };
+    wchar_t line[200];
+    std::swprintf(line, 200, texts.statusField, number(view_.FieldDeg(), 1).c_str(),
+                  number(view_.LimitMagnitude() / 100.0, 2).c_str(),
+                  number(view_.LabelMagnitude() / 100.0, 2).c_str());
+    const double dec = view_.CentreDecDeg();
+    const std::wstring decText = (dec < 0 ? L"" : L"+") + number(dec, 3);
+    wchar_t centre[160];
+    std::swprintf(centre, 160, texts.statusCentre, number(view_.CentreRaDeg(), 3).c_str(),
+                  decText.c_str());
+    const std::wstring status =
+        std::wstring(line) + L"\n" + centre + L"\n" + AnsiToWide(commands_.ChartDate());
+    panel_->ShowStatus(status);
+    // What the panel says, line by line, for a person watching the log.
+    size_t start = 0;
+    while (start <= status.size()) {
+        const size_t end = std::min(status.find(L'\n', start), status.size());
+        PrintField("status", WideToUtf8(status.substr(start, end - start)));
+        start = end + 1;
+    }
+    std::fflush(stdout);
 }
 
 void SkyWindow::PaintChart() {

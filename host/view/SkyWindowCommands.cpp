@@ -12,13 +12,14 @@
 #include "host/ChartCanvas.h"
 #include "host/DescriptionReading.h"
 #include "host/HostOutput.h"
+#include "host/HostTexts.h"
 #include "host/view/DateDialog.h"
 #include "host/view/DetailView.h"
+#include "host/view/KeysDialog.h"
 #include "host/view/RiseSetWindow.h"
 #include "host/view/SkyChart.h"
 #include "host/view/SkyMenu.h"
 #include "host/view/SkyViewState.h"
-#include "host/view/ViewTexts.h"
 
 namespace {
 
@@ -174,7 +175,4 @@ void SkyWindowCommands::OpenDetailView() {
                       chart.NameAndDesignation(selected));
 }
 
-void SkyWindowCommands::ShowKeys() {
-    MessageBoxW(window_.mainWindow(), TheViewTexts().keysText, TheViewTexts().keysCaption,
-                MB_OK | MB_ICONINFORMATION);
-}
+void SkyWindowCommands::ShowKeys() { ShowKeyList(window_.mainWindow()); }

@@ -16,6 +16,9 @@ namespace {
 constexpr int32_t kDragThresholdPx = 4;
 constexpr double kWheelZoomPerNotch = 1.25;
 constexpr double kKeyPanShare = 0.125;  // of the chart's size per arrow press
+// A star picked with Page Down or Page Up is brought at least this far inside
+// the chart's edges: room for its ring and the start of its label.
+constexpr double kIntoViewMarginPx = 40;
 
 }  // namespace
 
@@ -166,7 +169,7 @@ void SkyWindowInput::Select(int32_t index) {
 }
 
 // Page Down and Page Up walk the stars shown in the catalogue's order,
-// brightest first.
+// brightest first; one at the edge is brought into view.
 void SkyWindowInput::SelectNeighbour(int direction) {
     const std::vector<DrawnStarCentre>& shown = window_.chart()->Shown();
     if (shown.empty()) return;
@@ -178,5 +181,10 @@ void SkyWindowInput::SelectNeighbour(int direction) {
         next = direction > 0 ? 0 : shown.size() - 1;
     else
         next = (at + shown.size() + size_t(direction > 0 ? 1 : shown.size() - 1)) % shown.size();
-    Select(shown[next].index);
+    // A copy: a new pass makes a new list of the stars shown.
+    const DrawnStarCentre star = shown[next];
+    if (window_.view.BringIntoView(window_.ChartWidth(), window_.ChartHeight(), star.xPx + 0.5,
+                                   star.yPx + 0.5, kIntoViewMarginPx))
+        window_.drawAnew();
+    Select(star.index);
 }

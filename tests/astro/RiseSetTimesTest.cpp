@@ -31,6 +31,7 @@ using astro::RiseSetTimes;
 constexpr double kRiseSetAltitudeDegrees = -34.0 / 60.0;
 constexpr double kToleranceSeconds = 5.0;
 constexpr double kSecondsPerDay = 86400.0;
+constexpr double kSiderealDayHours = 23.9344696;  // UT hours from one rising to the next
 
 struct Star {
     const char* name;
@@ -275,6 +276,45 @@ TEST(RiseSetTimes, BetelgeuseAtGreenwichOnTheWinterSolstice2026) {
     EXPECT_NEAR(times.riseHours * 3600.0, 17 * 3600 + 10 * 60 + 13.9, kToleranceSeconds);
     EXPECT_NEAR(times.transitHours * 3600.0, 23 * 3600 + 50 * 60 + 28.7, kToleranceSeconds);
     EXPECT_NEAR(times.setHours * 3600.0, 6 * 3600 + 34 * 60 + 39.4, kToleranceSeconds);
+}
+
+TEST(RiseSetTimes, AnEventBeforeTheDaysRisingEndsTheTimeAboveThatBeganTheDayBefore) {
+    // Over the table: from the rising the event belongs to (the day's own,
+    // or the day before's when it comes first) to the event, ERFA has the
+    // star above the horizon all the way, so no setting lies between.
+    int before = 0, after = 0;
+    for (const Star& star : kStars)
+        for (const Site& site : kSites) {
+            const ErfaSky sky(star, site.observer);
+            for (const astro::CalendarDate& date : kDates) {
+                const double dayStart =
+                    double(astro::MjdForCalendarDate(date)) - site.utcOffsetHours / 24.0;
+                const RiseSetTimes today = astro::ComputeRiseSetTimes(
+                    dayStart, site.observer, star.j2000, kRiseSetAltitudeDegrees);
+                const RiseSetTimes dayBefore = astro::ComputeRiseSetTimes(
+                    dayStart - 1, site.observer, star.j2000, kRiseSetAltitudeDegrees);
+                if (today.kind != RiseSetKind::RisesAndSets ||
+                    dayBefore.kind != RiseSetKind::RisesAndSets)
+                    continue;
+                for (const double eventHours : {today.transitHours, today.setHours}) {
+                    const bool early = astro::BeforeTheDaysRising(today, eventHours);
+                    (early ? before : after) += 1;
+                    // The day before's last rising: a first one just after
+                    // its 0h is followed by another just before its end.
+                    double risingHours = early ? dayBefore.riseHours - 24.0 : today.riseHours;
+                    if (early && risingHours + kSiderealDayHours < 0) risingHours += kSiderealDayHours;
+                    const std::string what = Describe(star, site, date);
+                    ASSERT_LT(risingHours, eventHours) << what;
+                    for (int i = 1; i < 50; ++i) {
+                        const double hours = risingHours + (eventHours - risingHours) * i / 50.0;
+                        ASSERT_GT(sky.AltitudeAboveLimit(dayStart + hours / 24.0), 0.0)
+                            << what << " at " << hours << " h";
+                    }
+                }
+            }
+        }
+    EXPECT_GT(before, 100);
+    EXPECT_GT(after, 100);
 }
 
 TEST(RiseSetTimes, AtAPoleTheStarKeepsItsAltitude) {

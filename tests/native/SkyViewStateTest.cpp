@@ -80,6 +80,49 @@ TEST(SkyViewStateTest, ArrowPanBringsTheSkyBesideTheCentreToIt) {
     }
 }
 
+TEST(SkyViewStateTest, BringIntoViewPansTheLeastThatPutsThePixelInside) {
+    constexpr double kMargin = 40;
+    const struct {
+        double x, y;        // where the star is drawn
+        double toX, toY;    // where it has to come; the same: no pan
+    } cases[] = {
+        {400, 300, 400, 300},  {40, 560, 40, 560},  // inside, on the margin
+        {3, 300, 40, 300},     {797, 120, 760, 120}, {250, 2, 250, 40},
+        {600, 596, 600, 560},  {-6, 605, 40, 560},   {812, -9, 760, 40},
+    };
+    for (const Place& place : kPlaces) {
+        if (place.NearPole()) continue;  // no pan reaches every pixel there
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << place.ra << " " << place.dec << " star at "
+                                            << c.x << "," << c.y);
+            SkyViewState view(place.ra, place.dec, place.field, 600, 350);
+            double ra = 0, dec = 0;
+            ASSERT_TRUE(view.PositionAt(kWidth, kHeight, c.x, c.y, ra, dec));
+            const bool pans = c.toX != c.x || c.toY != c.y;
+            const double before[2] = {view.CentreRaDeg(), view.CentreDecDeg()};
+            EXPECT_EQ(view.BringIntoView(kWidth, kHeight, c.x, c.y, kMargin), pans);
+            if (!pans) {
+                EXPECT_EQ(view.CentreRaDeg(), before[0]);
+                EXPECT_EQ(view.CentreDecDeg(), before[1]);
+            }
+            double x = 0, y = 0;
+            PixelOf(view, ra, dec, x, y);
+            EXPECT_NEAR(x, c.toX, 0.02);
+            EXPECT_NEAR(y, c.toY, 0.02);
+            EXPECT_EQ(view.FieldDeg(), place.field);
+        }
+    }
+    // A chart narrower than two margins: to the middle.
+    SkyViewState view(83.5, 0, 36, 600, 350);
+    double ra = 0, dec = 0;
+    ASSERT_TRUE(view.PositionAt(60, 600, 5, 300, ra, dec));
+    EXPECT_TRUE(view.BringIntoView(60, 600, 5, 300, kMargin));
+    double x = 0, y = 0;
+    ASSERT_TRUE(view.Projection(60, 600).ProjectToPlane(ra, dec, x, y));
+    EXPECT_NEAR(x, 30, 0.02);
+    EXPECT_NEAR(y, 300, 0.02);
+}
+
 TEST(SkyViewStateTest, ZoomKeepsTheSkyUnderTheAnchor) {
     const double anchors[][2] = {{200, 150}, {700, 520}, {400, 300}, {10, 590}};
     for (const Place& place : kPlaces) {

@@ -521,8 +521,9 @@ class Session:
     def host_request(self, request, request_file=HOST_REQUEST_FILE):
         """Has the host's main thread do `request` between two messages of the
         open dialog (run the host with --host-requests and the file's name):
-        "quit" posts WM_QUIT, "end-dialog N" ends the dialog with N. Returns
-        once the host has taken the request."""
+        "quit" posts WM_QUIT, "end-dialog N" ends the dialog with N, "title
+        TEXT" retitles the main window. Returns once the host has taken the
+        request."""
         path = Path(self.host.folder) / request_file
         partial = path.with_name(path.name + ".part")
         partial.write_text(request)
@@ -698,8 +699,11 @@ def dark_share(picture, rect):
 
 
 def screenshot_folder():
-    """Where the dialog screenshots of a test run go."""
-    return harness.build_dir() / "wine-screenshots"
+    """Where the dialog screenshots of a test run go (made when missing: a
+    test run on its own may be the first to take one)."""
+    folder = harness.build_dir() / "wine-screenshots"
+    folder.mkdir(parents=True, exist_ok=True)
+    return folder
 
 
 # --- what a person expects to see ------------------------------------------

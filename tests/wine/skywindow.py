@@ -23,6 +23,11 @@ import dialogdriver
 import harness
 
 STAR_NAMES = "IAU-CSN.txt"
+BOUNDARIES = "constbnd.dat"
+# The main window's title as a person sees it: the host's own, which the
+# tests replace with a unique one to find the window, and put back for the
+# pictures a person is shown.
+HOST_TITLE = "Tavorlin"
 
 
 class Pass:
@@ -69,8 +74,11 @@ class SkyWindow(dialogdriver.Session):
         if data_files:
             test.host.copy_data_files()
         self.expect_ready = data_files
+        # The folder ./run view fills: the star names and the boundaries too.
         test.host.copy_in(harness.shared_data() / "star-names" / STAR_NAMES)
-        self.args = ["view", "--title", self.title, "--star-names", STAR_NAMES, *args]
+        test.host.copy_in(harness.shared_data() / "constellations" / BOUNDARIES)
+        self.args = ["view", "--title", self.title, "--host-requests",
+                     dialogdriver.HOST_REQUEST_FILE, "--star-names", STAR_NAMES, *args]
         self.close_on_exit = close
 
     def __enter__(self):
@@ -226,6 +234,14 @@ class SkyWindow(dialogdriver.Session):
         time.sleep(0.4)
         dialogdriver._x("import", "-window", str(self.main_window), str(path))
         return path
+
+    def take_host_title(self):
+        """Gives the window back the host's own title, as a person sees it,
+        for the README's pictures: the window is known by its X id from here
+        on. Done before the person acts: a new title repaints the window."""
+        self.host_request("title " + HOST_TITLE)
+        self._wait("the host's own title",
+                   lambda: dialogdriver.window_name(self.main_window) == HOST_TITLE)
 
 
 def pixels(path):

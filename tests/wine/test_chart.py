@@ -211,10 +211,10 @@ class ChartTestCase(harness.HostTestCase):
         self.host.copy_data_files()
         self.host.copy_in(harness.shared_data() / "star-names" / "IAU-CSN.txt")
 
-    def chart(self, *options, command=("chart",)):
+    def chart(self, *options, command=("chart",), locale=harness.ENGLISH):
         run = self.run_ok("--star-names", "IAU-CSN.txt", "--date", J2000, "--list-stars",
                           "--font-height", str(LABEL_FONT_HEIGHT), *options, "--out", "sky.png",
-                          *command)
+                          *command, locale=locale)
         return Chart(run, self.host.path("sky.png").read_bytes())
 
 
@@ -677,6 +677,46 @@ class GridAndCaptionTest(ChartTestCase):
             crossing = min(xs, key=lambda point: abs(point[1]))[0]
             self.assertLessEqual(abs(labels[text][0] - 3 - crossing), 2, text)
             self.assertLess(labels[text][1], 4)
+
+
+class LanguageTest(ChartTestCase):
+    """The host's own texts on the chart follow its language, as every text
+    it draws does, and the chart's font has a glyph for each character."""
+
+    # (locale, options, caption, legend headings, compass, a grid label of
+    # right ascension, the first colour range)
+    LANGUAGES = [
+        (harness.ENGLISH, (),
+         "Orion · centre 5h34.0m +0°00' · field 36.0° × {height}° · 2000-01-01 · "
+         "stars to mag 5.50 · J2000",
+         ["Magnitude", "B\u2212V colour"], "N E", "5h", "< 0.00"),
+        (harness.RUSSIAN, ("--version-text", "5.10R"),
+         "Орион · центр 5ч34,0м +0°00' · поле 36,0° × {height}° · 2000-01-01 · "
+         "звёзды до 5,50 зв. вел. · J2000",
+         ["Звёздная величина", "Показатель цвета B\u2212V"], "С В", "5ч", "< 0,00"),
+    ]
+
+    def test_chart_texts_in_the_hosts_language(self):
+        scale = (800 / 2) / (2 * math.tan(math.radians(36) / 4))
+        height = math.degrees(4 * math.atan((600 / 2) / scale / 2))
+        for locale, options, caption, headings, compass, ra_label, first_range in self.LANGUAGES:
+            with self.subTest(locale=locale):
+                chart = self.chart(*options, "--region", "orion", "--limit-magnitude", "5.50",
+                                   "--star-colours", "on", locale=locale)
+                run = chart.run
+                decimal = "," if locale == harness.RUSSIAN else "."
+                self.assertEqual(run.field("caption").decode("utf-8"),
+                                 caption.format(height=f"{height:.1f}".replace(".", decimal)))
+                self.assertEqual([text.decode("utf-8") for text in run.fields("legend-title")],
+                                 headings)
+                self.assertEqual(run.field("compass").decode("utf-8"), compass)
+                grid = [text.decode("utf-8") for text in run.fields("grid-text")]
+                self.assertIn(ra_label, grid)
+                colours = [value.decode("utf-8").split(" ", 3)[3]
+                           for value in run.fields("legend-colour")]
+                self.assertEqual(colours[0], first_range)
+                self.assertEqual(run.field("overlay-missing-glyphs"), b"0")
+                self.assertEqual(run.field("missing-glyphs"), b"0")
 
 
 BOUNDARY_COLOUR = (120, 96, 60)

@@ -9,14 +9,48 @@ import harness
 import skywindow
 
 BETELGEUSE_HR = 2061
+RIGEL_HR = 1713
 DATE = ["--date", "2026-12-22"]
 SELECTION_COLOUR = (255, 190, 40)  # the ring around the selected star
 HOVER_BOX_COLOUR = (32, 38, 72)    # the box with the pointed star's name
+BOUNDARY_COLOUR = (120, 96, 60)    # the dotted constellation boundaries
 
 
 def orion_entry(test):
     """The position of "Orion" in the search dialog's constellation list."""
     return dialogdriver.constellation_list(dialogdriver.host_constellations(test)).index("Orion")
+
+
+def panel_lines(run):
+    """The description panel's drawn pieces as (runs drawn in, text)."""
+    lines = []
+    for value in run.fields("panel-line"):
+        runs, text = value.decode("utf-8").split(" ", 1)
+        lines.append((int(runs), text))
+    return lines
+
+
+def unwrapped(pieces):
+    """The panel's pieces joined back into the description's lines: a piece
+    the panel indented (four spaces) went on after the "; " it was cut at."""
+    lines = []
+    for text in pieces:
+        if text.startswith("    ") and lines:
+            lines[-1] += "  " + text[4:]
+        else:
+            lines.append(text)
+    return lines
+
+
+def key_list(run):
+    """The key list as the host laid it out: (keys cell width, keys text
+    width, action cell width, action text width, keys, action) per line."""
+    rows = []
+    for value in run.fields("key-help"):
+        *widths, text = value.decode("utf-8").split(" ", 4)
+        keys, action = text.split(" | ")
+        rows.append((*map(int, widths), keys, action))
+    return rows
 
 
 def find_by_bayer(person, entry, letter=0, index=0):
@@ -36,6 +70,7 @@ class SkyWindowTest(dialogdriver.DialogTestCase):
 
     def test_click_describes_the_star_under_the_pointer(self):
         with skywindow.SkyWindow(self, *DATE) as person:
+            person.take_host_title()
             point = person.pixel_of(BETELGEUSE_HR)
             person.move_to(*point)
             hover = person.wait_for_line(b"hover: ")
@@ -43,7 +78,9 @@ class SkyWindowTest(dialogdriver.DialogTestCase):
             person.click_sky(*point)
             selected = person.wait_for_line(b"selected: ")
             person.screenshot_chart(self.host.path("clicked.png"))
+            chart = skywindow.pixels(self.host.path("clicked.png"))[2]
             person.screenshot_window(dialogdriver.screenshot_folder() / "view-en.png")
+            title = dialogdriver.window_name(person.main_window)
             area = person.chart_area()
         self.assertEqual(hover, b"hover: 10 hr 2061")
         self.assertEqual(selected, b"selected: 10 hr 2061")
@@ -51,6 +88,18 @@ class SkyWindowTest(dialogdriver.DialogTestCase):
         self.assertEqual(description[1], "Betelgeuse")
         self.assertTrue(description[2].startswith("α  Orion"), description)
         self.assertIn("5h55m10.3s", description[4])
+        self.assertEqual(title, skywindow.HOST_TITLE)
+        # The chart whole, as the PNG charts have it: the boundaries beside the host too.
+        self.assertTrue(person.run.fields("boundaries")[-1].endswith(b"constbnd.dat"))
+        boundary = sum(1 for i in range(0, len(chart), 3)
+                       if tuple(chart[i:i + 3]) == BOUNDARY_COLOUR)
+        self.assertGreater(boundary, 300)
+        # The panel shows the description's text as it is, cut only where a
+        # line is too wide; the spectrum and its separator in one run, as
+        # the text reads ("M1-2Ia-Iab;", no gap before the semicolon).
+        drawn = panel_lines(person.run)
+        self.assertEqual(unwrapped([text for _, text in drawn]), description)
+        self.assertIn((1, "Spectrum:  M1-2Ia-Iab;"), drawn)
         # The name box below and right of the pointer, the ring round the star.
         local = (point[0] - area[0], point[1] - area[1])
         self.assertTrue(skywindow.colour_near(pointed, (local[0] + 30, local[1] + 24), 6,
@@ -217,6 +266,13 @@ class SkyWindowDialogsTest(dialogdriver.DialogTestCase):
                                   ("set", 6 + 34 / 60 + 40 / 3600)):
             hours = float(run.field(label + "-hours"))
             self.assertLess(abs(hours - erfa_hours) * 3600, 6.0, label)
+        # The dialog: the setting of the date comes before its rising, and
+        # says whose: the rising of the day before.
+        rows = [row.decode("utf-8") for row in run.fields("rise-set-row")]
+        self.assertEqual(rows[1], "Observer: 51.4769° N,  0.0000° E")
+        self.assertRegex(rows[2], r"^Rises: 17:10:1\d$")
+        self.assertRegex(rows[3], r"^Transit: 23:50:\d\d$")
+        self.assertRegex(rows[4], r"^Sets: 06:34:\d\d  \(after rising on 2026-12-21\)$")
 
     def test_rising_and_setting_without_a_star_says_to_select_one(self):
         with skywindow.SkyWindow(self, *DATE) as person:
@@ -314,9 +370,58 @@ class SkyWindowDialogsTest(dialogdriver.DialogTestCase):
         self.assertAlmostEqual(zoomed.field, first.field / 1.5, places=3)
         self.assertGreater(panned.centre[0], zoomed.centre[0])  # east is to the left
 
+    def test_page_down_brings_a_star_at_the_edge_into_view(self):
+        # Rigel, the brightest star of this view, 15 pixels above the bottom edge.
+        ra, dec = dialogdriver.catalogue_position(RIGEL_HR)
+        low, high = dec, dec + 20
+        for _ in range(60):
+            middle = (low + high) / 2
+            y = skywindow.project((ra, middle), 36, (800, 600), ra, dec)[1]
+            low, high = (middle, high) if y < 585 else (low, middle)
+        centre = ["--centre", f"{ra:.4f}", f"{low:.4f}", "--field", "36"]
+        with skywindow.SkyWindow(self, *DATE, *centre) as person:
+            first = person.passes()[-1]
+            before = skywindow.project(first.centre, first.field, first.size, ra, dec)
+            person.keys("Next")
+            selected = person.wait_for_line(b"selected: ")
+            panned = person.passes()[-1]
+            after = skywindow.project(panned.centre, panned.field, panned.size, ra, dec)
+            ring = person.screenshot_chart(self.host.path("brought-into-view.png"))
+        self.assertEqual(selected, b"selected: 7 hr 1713")
+        self.assertAlmostEqual(before[1], 585, delta=1)
+        # A new pass with the star 40 pixels inside the edge, its ring shown.
+        self.assertEqual(panned.number, first.number + 1)
+        self.assertAlmostEqual(after[1], 560, delta=1.5)
+        self.assertAlmostEqual(after[0], before[0], delta=1.5)
+        self.assertEqual(panned.field, first.field)
+        self.assertTrue(skywindow.colour_near(ring, (round(after[0]), round(after[1])), 16,
+                                              SELECTION_COLOUR))
+
+    def test_f1_lists_the_keys_each_name_whole(self):
+        with skywindow.SkyWindow(self, *DATE) as person:
+            person.keys("F1")
+            dialog = person.wait_for_window("Keys")
+            owner = person.owner_of(dialog)
+            person.screenshot_of(dialog, dialogdriver.screenshot_folder() / "view-keys-en.png")
+            person.press("Return")
+            person.wait_closed(dialog)
+        self.assertEqual(owner, person.main_window)
+        rows = key_list(person.run)
+        self.assertEqual(len(rows), 16)
+        for keys_cell, keys_width, action_cell, action_width, keys, action in rows:
+            # Each text fits its cell on one line: no name is broken or cut.
+            self.assertLessEqual(keys_width, keys_cell, keys)
+            self.assertLessEqual(action_width, action_cell, action)
+        self.assertEqual({row[0] for row in rows}, {rows[0][0]}, "one column of keys")
+        keys = [row[4] for row in rows]
+        for name in ("Page Down, Page Up", "Ctrl+F", "Ctrl+R", "Ctrl+D", "Ctrl+O", "Ctrl+S",
+                     "Ctrl+C", "Tab", "Alt+F4"):
+            self.assertIn(name, keys)
+
     def test_russian_window_describes_in_russian(self):
         with skywindow.SkyWindow(self, *DATE, "--version-text", "5.10R",
                                  locale=harness.RUSSIAN) as person:
+            person.take_host_title()
             person.click_sky(*person.pixel_of(BETELGEUSE_HR))
             person.wait_for_line(b"selected: ")
             person.move_to(*person.pixel_of(BETELGEUSE_HR))
@@ -325,6 +430,51 @@ class SkyWindowDialogsTest(dialogdriver.DialogTestCase):
         description = [line.decode("utf-8") for line in person.run.fields("description")]
         self.assertEqual(description[0], "Звезда")
         self.assertIn("Орион", description[2])
+        self.assertEqual(unwrapped([text for _, text in panel_lines(person.run)]), description)
+
+    def test_russian_window_draws_every_text_of_its_own_in_russian(self):
+        with skywindow.SkyWindow(self, *DATE, "--version-text", "5.10R",
+                                 locale=harness.RUSSIAN) as person:
+            person.click_sky(*person.pixel_of(BETELGEUSE_HR))
+            person.wait_for_line(b"selected: ")
+            person.keys("ctrl+r")
+            rise_set = person.wait_for_window("Восход/Заход")
+            person.screenshot_of(rise_set, dialogdriver.screenshot_folder() / "view-rise-set-ru.png")
+            person.press("Return")
+            person.wait_closed(rise_set)
+            person.keys("F1")
+            keys = person.wait_for_window("Клавиши")
+            person.screenshot_of(keys, dialogdriver.screenshot_folder() / "view-keys-ru.png")
+            person.press("Return")
+            person.wait_closed(keys)
+        run = person.run
+
+        def last(label):
+            return run.fields(label)[-1].decode("utf-8")
+
+        scale = (800 / 2) / (2 * math.tan(math.radians(36) / 4))
+        height = f"{math.degrees(4 * math.atan((600 / 2) / scale / 2)):.1f}".replace(".", ",")
+        self.assertEqual(last("caption"), f"центр 5ч34,0м +0°00' · поле 36,0° × {height}° · "
+                                          "2026-12-22 · звёзды до 6,00 зв. вел. · J2000")
+        self.assertEqual([title.decode("utf-8") for title in run.fields("legend-title")][-2:],
+                         ["Звёздная величина", "Показатель цвета B−V"])
+        self.assertEqual(last("compass"), "С В")
+        grid = {text.decode("utf-8") for text in run.fields("grid-text")}
+        self.assertTrue({"5ч", "6ч", "+10°", "0°"} <= grid, grid)
+        self.assertEqual(last("overlay-missing-glyphs"), "0")
+        status = [line.decode("utf-8") for line in run.fields("status")][-3:]
+        self.assertEqual(status, ["поле 36,0°   звёзды до 6,00 зв. вел.   подписи до 3,50 зв. вел.",
+                                  "прям. восх. 83,500°   скл. +0,000°   J2000", "2026-12-22"])
+        rows = [row.decode("utf-8") for row in run.fields("rise-set-row")]
+        self.assertEqual(rows[:2], ["Дата: 2026-12-22  (UT+0)",
+                                    "Наблюдатель: 51,4769° с. ш.,  0,0000° в. д."])
+        self.assertRegex(rows[2], r"^Восход: 17:10:1\d$")
+        self.assertRegex(rows[4], r"^Заход: 06:34:\d\d  \(после восхода 2026-12-21\)$")
+        lines = key_list(run)
+        self.assertEqual([line[4] for line in lines][:3], ["Стрелки", "+ и -", "Колесо мыши"])
+        for keys_cell, keys_width, action_cell, action_width, keys, action in lines:
+            self.assertLessEqual(keys_width, keys_cell, keys)
+            self.assertLessEqual(action_width, action_cell, action)
 
 
 if __name__ == "__main__":

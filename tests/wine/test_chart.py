@@ -688,11 +688,11 @@ class LanguageTest(ChartTestCase):
     LANGUAGES = [
         (harness.ENGLISH, (),
          "Orion · centre 5h34.0m +0°00' · field 36.0° × {height}° · 2000-01-01 · "
-         "stars to mag 5.50 · J2000",
+         "stars to mag 5.50 · labels to mag 3.50 · J2000",
          ["Magnitude", "B\u2212V colour"], "N E", "5h", "< 0.00"),
         (harness.RUSSIAN, ("--version-text", "5.10R"),
          "Орион · центр 5ч34,0м +0°00' · поле 36,0° × {height}° · 2000-01-01 · "
-         "звёзды до 5,50 зв. вел. · J2000",
+         "звёзды до 5,50 зв. вел. · подписи до 3,50 зв. вел. · J2000",
          ["Звёздная величина", "Показатель цвета B\u2212V"], "С В", "5ч", "< 0,00"),
     ]
 

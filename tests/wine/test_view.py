@@ -455,7 +455,8 @@ class SkyWindowDialogsTest(dialogdriver.DialogTestCase):
         scale = (800 / 2) / (2 * math.tan(math.radians(36) / 4))
         height = f"{math.degrees(4 * math.atan((600 / 2) / scale / 2)):.1f}".replace(".", ",")
         self.assertEqual(last("caption"), f"центр 5ч34,0м +0°00' · поле 36,0° × {height}° · "
-                                          "2026-12-22 · звёзды до 6,00 зв. вел. · J2000")
+                                          "2026-12-22 · звёзды до 6,00 зв. вел. · "
+                                          "подписи до 3,50 зв. вел. · J2000")
         self.assertEqual([title.decode("utf-8") for title in run.fields("legend-title")][-2:],
                          ["Звёздная величина", "Показатель цвета B−V"])
         self.assertEqual(last("compass"), "С В")

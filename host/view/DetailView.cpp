@@ -25,16 +25,7 @@ void DrawTitle(HDC dc, const DetailDialogData& data) {
 
 // Sizes the dialog to the picture and the strip with the button under it.
 void FitToPicture(HWND dialog, const DetailPicture& picture) {
-    RECT frame = {0, 0, picture.widthPx, picture.heightPx + kButtonStripPx};
-    AdjustWindowRectEx(&frame, DWORD(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
-                       DWORD(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
-    const int32_t width = frame.right - frame.left;
-    const int32_t height = frame.bottom - frame.top;
-    RECT owner = {};
-    GetWindowRect(GetWindow(dialog, GW_OWNER), &owner);
-    const int32_t x = owner.left + (owner.right - owner.left - width) / 2;
-    const int32_t y = owner.top + (owner.bottom - owner.top - height) / 2;
-    SetWindowPos(dialog, nullptr, x > 0 ? x : 0, y > 0 ? y : 0, width, height, SWP_NOZORDER);
+    FitAndCentreOnOwner(dialog, picture.widthPx, picture.heightPx + kButtonStripPx);
     SetWindowPos(GetDlgItem(dialog, IDOK), nullptr, picture.widthPx - kButtonWidthPx - 10,
                  picture.heightPx + (kButtonStripPx - kButtonHeightPx) / 2, kButtonWidthPx,
                  kButtonHeightPx, SWP_NOZORDER);

@@ -71,6 +71,19 @@ void DialogTemplate::AppendText(const std::wstring& text) {
     words_.push_back(0);
 }
 
+void FitAndCentreOnOwner(HWND dialog, int32_t clientWidthPx, int32_t clientHeightPx) {
+    RECT frame = {0, 0, clientWidthPx, clientHeightPx};
+    AdjustWindowRectEx(&frame, DWORD(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
+                       DWORD(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
+    const int32_t width = frame.right - frame.left;
+    const int32_t height = frame.bottom - frame.top;
+    RECT owner = {};
+    GetWindowRect(GetWindow(dialog, GW_OWNER), &owner);
+    const int32_t x = owner.left + (owner.right - owner.left - width) / 2;
+    const int32_t y = owner.top + (owner.bottom - owner.top - height) / 2;
+    SetWindowPos(dialog, nullptr, x > 0 ? x : 0, y > 0 ? y : 0, width, height, SWP_NOZORDER);
+}
+
 bool EndedByClose(HWND dialog, WPARAM wParam) {
     if (LOWORD(wParam) != IDOK && LOWORD(wParam) != IDCANCEL) return false;
     EndDialog(dialog, IDOK);

@@ -36,3 +36,7 @@ private:
 // For a dialog whose one button is Close: OK, Cancel and Escape end it with
 // IDOK. True when the WM_COMMAND's `wParam` was one of them.
 bool EndedByClose(HWND dialog, WPARAM wParam);
+
+// Gives the dialog a client area of `clientWidthPx` by `clientHeightPx` and
+// centres it on its owner, kept on the screen's top-left edges.
+void FitAndCentreOnOwner(HWND dialog, int32_t clientWidthPx, int32_t clientHeightPx);

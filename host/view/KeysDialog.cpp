@@ -71,16 +71,7 @@ void LayOut(HWND dialog) {
     const int32_t clientHeight = layout.heightPx + kButtonHeightPx + spacing.marginPx;
     MoveWindow(GetDlgItem(dialog, IDOK), clientWidth - spacing.marginPx - kButtonWidthPx,
                layout.heightPx, kButtonWidthPx, kButtonHeightPx, FALSE);
-    RECT frame = {0, 0, clientWidth, clientHeight};
-    AdjustWindowRectEx(&frame, DWORD(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
-                       DWORD(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
-    const int32_t width = frame.right - frame.left;
-    const int32_t height = frame.bottom - frame.top;
-    RECT owner = {};
-    GetWindowRect(GetWindow(dialog, GW_OWNER), &owner);
-    const int32_t x = owner.left + (owner.right - owner.left - width) / 2;
-    const int32_t y = owner.top + (owner.bottom - owner.top - height) / 2;
-    SetWindowPos(dialog, nullptr, x > 0 ? x : 0, y > 0 ? y : 0, width, height, SWP_NOZORDER);
+    FitAndCentreOnOwner(dialog, clientWidth, clientHeight);
 }
 
 INT_PTR CALLBACK KeysDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {

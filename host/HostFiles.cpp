@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -23,15 +24,13 @@ std::optional<uint64_t> FileSize(const std::string& path) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& contents) {
-    std::FILE* file = OpenFile(path, "rb");
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(path, "rb"), std::fclose);
     if (!file) return false;
     std::string text;
     char block[65536];
     size_t n = 0;
-    while ((n = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, n);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return false;
+    while ((n = std::fread(block, 1, sizeof block, file.get())) > 0) text.append(block, n);
+    if (std::ferror(file.get()) != 0) return false;
     contents = std::move(text);
     return true;
 }

@@ -28,6 +28,7 @@
 
 #include "host/ChartServiceState.h"
 #include "hostcheck/CheckCommands.h"
+#include "hostcheck/OpenDialog.h"
 #include "hostcheck/CommandMisuseSupport.h"
 #include "hostcheck/FpControl.h"
 #include "host/HostContext.h"
@@ -268,17 +269,9 @@ void DriveDetailWindow(const PluginExportTable& calls, HDC dc, const Window& win
 // thread timer of the host, whose procedure runs as host code between two of
 // the dialog's messages.
 WPARAM g_buttonToPress = 0;
-BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
-    char className[16] = {};
-    GetClassNameA(window, className, sizeof className);
-    if (std::strcmp(className, "#32770") != 0 || !IsWindowVisible(window)) return TRUE;
-    *reinterpret_cast<HWND*>(found) = window;
-    return FALSE;
-}
 void CALLBACK PressButton(HWND, UINT, UINT_PTR timer, DWORD) {
     CheckHostControl("dialog message loop");
-    HWND dialog = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), FindDialog, LPARAM(&dialog));
+    const HWND dialog = VisibleDialogOfThisThread();
     if (!dialog) return;
     KillTimer(nullptr, timer);
     PostMessageA(dialog, WM_COMMAND, g_buttonToPress, 0);

@@ -4,13 +4,14 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <stdexcept>
 
 #include "host/AnsiText.h"
 #include "host/HostContext.h"
 #include "host/HostOutput.h"
+#include "hostcheck/OpenDialog.h"
+#include "hostcheck/RequestFiles.h"
 #include "plugin/HostVocabulary.h"
 
 namespace {
@@ -19,13 +20,6 @@ constexpr UINT kRequestPollMilliseconds = 20;
 
 std::string g_requestPath;
 
-BOOL CALLBACK FindVisibleDialog(HWND window, LPARAM found) {
-    char className[16] = {};
-    GetClassNameA(window, className, sizeof className);
-    if (std::strcmp(className, "#32770") != 0 || !IsWindowVisible(window)) return TRUE;
-    *reinterpret_cast<HWND*>(found) = window;
-    return FALSE;
-}
 
 BOOL CALLBACK FindMainWindow(HWND window, LPARAM found) {
     char className[32] = {};
@@ -36,20 +30,14 @@ BOOL CALLBACK FindMainWindow(HWND window, LPARAM found) {
 }
 
 void CALLBACK AnswerRequest(HWND, UINT, UINT_PTR, DWORD) {
-    if (GetFileAttributesA(g_requestPath.c_str()) == INVALID_FILE_ATTRIBUTES) return;
-    std::string request;
-    {
-        std::ifstream file(g_requestPath, std::ios::binary);
-        request.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-    while (!request.empty() && (request.back() == '\n' || request.back() == '\r'))
-        request.pop_back();
+    const std::optional<std::string> asked = ReadRequest(g_requestPath);
+    if (!asked) return;
+    std::string request = *asked;
     int endCode = 0;
     if (request == "quit") {
         PostQuitMessage(0);
     } else if (std::sscanf(request.c_str(), "end-dialog %d", &endCode) == 1) {
-        HWND dialog = nullptr;
-        EnumThreadWindows(GetCurrentThreadId(), FindVisibleDialog, LPARAM(&dialog));
+        const HWND dialog = VisibleDialogOfThisThread();
         if (!dialog || !EndDialog(dialog, endCode)) request += " (no dialog)";
     } else if (request.compare(0, 6, "title ") == 0) {
         HWND main = nullptr;

@@ -18,7 +18,7 @@
 #include <utility>
 
 #include "host/HostProgram.h"
-#include "host/MessageBoxWatcher.h"
+#include "hostcheck/MessageBoxWatcher.h"
 #include "host/UserCommands.h"
 #include "hostcheck/CheckCommands.h"
 #include "hostcheck/ExportHiding.h"

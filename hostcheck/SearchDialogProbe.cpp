@@ -1,11 +1,11 @@
 #include "hostcheck/SearchDialogProbe.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <stdexcept>
 
 #include "host/HostOutput.h"
+#include "hostcheck/RequestFiles.h"
 #include "resources/DialogIds.h"
 
 namespace {
@@ -19,11 +19,6 @@ constexpr DWORD kReuseCounts = 0x100;
 constexpr int kRadioIds[] = {IDC_BAYER_RADIO, IDC_FLAMSTEED_RADIO, IDC_HR_RADIO};
 constexpr int kListIds[] = {IDC_LETTER_OR_NUMBER_LIST, IDC_BAYER_INDEX_LIST,
                             IDC_CONSTELLATION_LIST};
-
-std::string ReadWholeFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 HWND FindOwnDialog(const std::string& caption) {
     const HWND dialog = FindWindowA("#32770", caption.c_str());
@@ -107,16 +102,13 @@ SearchDialogProbe::~SearchDialogProbe() {
 DWORD WINAPI SearchDialogProbe::Watch(LPVOID self) {
     auto* probe = static_cast<SearchDialogProbe*>(self);
     while (WaitForSingleObject(probe->stop_.Get(), kPollMilliseconds) == WAIT_TIMEOUT) {
-        if (GetFileAttributesA(probe->requestPath_.c_str()) != INVALID_FILE_ATTRIBUTES)
-            probe->AnswerRequest();
+        if (const std::optional<std::string> caption = ReadRequest(probe->requestPath_))
+            probe->AnswerRequest(*caption);
     }
     return 0;
 }
 
-void SearchDialogProbe::AnswerRequest() {
-    std::string caption = ReadWholeFile(requestPath_);
-    while (!caption.empty() && (caption.back() == '\n' || caption.back() == '\r'))
-        caption.pop_back();
+void SearchDialogProbe::AnswerRequest(const std::string& caption) {
     const HWND dialog = FindOwnDialog(caption);
     PrintField("controls-dialog", dialog ? "found" : "none");
     if (dialog) PrintDialogState(dialog);

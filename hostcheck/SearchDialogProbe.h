@@ -30,7 +30,7 @@ public:
 
 private:
     static DWORD WINAPI Watch(LPVOID self);
-    void AnswerRequest();
+    void AnswerRequest(const std::string& caption);
 
     std::string requestPath_;
     KernelHandle stop_;

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "CaseNames.h"
 #include "CatalogFixture.h"
 #include "ChartFixture.h"
 #include "catalog/CatalogLifecycle.h"
@@ -238,11 +239,11 @@ std::vector<ReentryCase> Cases() {
     return cases;
 }
 
-std::string CaseName(const ::testing::TestParamInfo<ReentryCase>& info) {
+std::string ReentryCaseName(const ::testing::TestParamInfo<ReentryCase>& info) {
     const auto& [outer, service, nested] = info.param;
-    return std::string(NameOf(outer)) + "_" + service + "_" + NameOf(nested);
+    return CaseName(NameOf(outer), service, NameOf(nested));
 }
 
-INSTANTIATE_TEST_SUITE_P(HostCalls, Reentry, ::testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(HostCalls, Reentry, ::testing::ValuesIn(Cases()), ReentryCaseName);
 
 }  // namespace

@@ -148,13 +148,18 @@ class DocExamplesTest(unittest.TestCase):
                 with self.subTest(block=block.name()):
                     self.assertIsNone(block.bad_marker, "a skip needs a reason in parentheses")
 
-    def test_every_example_runs_as_written(self):
+    def fresh_tree(self, prefix):
+        """A tree of the project as a newcomer has it, in a folder of its own
+        (kept with BSC5P_KEEP_WORK set)."""
         work = harness.build_dir() / "wine-work"
         work.mkdir(parents=True, exist_ok=True)
-        top = Path(tempfile.mkdtemp(prefix="doc-examples-", dir=work))
+        top = Path(tempfile.mkdtemp(prefix=prefix, dir=work))
         if not os.environ.get("BSC5P_KEEP_WORK"):
             self.addCleanup(shutil.rmtree, top, True)
-        root = make_tree(top)
+        return make_tree(top)
+
+    def test_every_example_runs_as_written(self):
+        root = self.fresh_tree("doc-examples-")
         ran = 0
         for path in documents():
             for block in shell_blocks(path):
@@ -172,12 +177,7 @@ class DocExamplesTest(unittest.TestCase):
         self.assertGreaterEqual(ran, 4, "the README's examples were not found")
 
     def test_every_measurement_runs_small(self):
-        work = harness.build_dir() / "wine-work"
-        work.mkdir(parents=True, exist_ok=True)
-        top = Path(tempfile.mkdtemp(prefix="doc-measurements-", dir=work))
-        if not os.environ.get("BSC5P_KEEP_WORK"):
-            self.addCleanup(shutil.rmtree, top, True)
-        root = make_tree(top)
+        root = self.fresh_tree("doc-measurements-")
         env = dict(newcomer_environment(), **MEASURE_ENVIRONMENT)
         used = set()
         ran = 0

@@ -1,4 +1,4 @@
-#include "host/MessageBoxWatcher.h"
+#include "hostcheck/MessageBoxWatcher.h"
 
 #include <windows.h>
 
